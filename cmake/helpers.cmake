@@ -1,0 +1,17 @@
+# tv_library(NAME SHARED|STATIC SOURCES ... LINKS ...): a project library with the shared flags.
+function(tv_library name kind)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+    add_library(${name} ${kind} ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE tv_warnings ${ARG_PRIVATE_LINKS})
+    target_link_libraries(${name} PUBLIC tv_sanitizers)
+endfunction()
+
+# tv_test(NAME SOURCES ... LINKS ...): a GoogleTest program registered with CTest.
+function(tv_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock tv_warnings
+                                          tv_sanitizers)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+endfunction()
