@@ -1,0 +1,201 @@
+#include "platform/sql/dialect.h"
+
+#include "platform/sql/database.h"
+#include "platform/sql/lexer.h"
+
+#include <array>
+#include <optional>
+
+namespace tv::sql {
+
+namespace {
+
+constexpr std::array kStatementWords { "select", "insert", "update", "delete", "with", "values", "create", "drop",
+    "alter", "pragma", "begin", "commit", "rollback", "savepoint", "release", "attach", "detach", "replace", "explain",
+    "analyze", "vacuum", "reindex", "end" };
+
+bool IsStatementWord(std::string_view word)
+{
+    for (const char* keyword : kStatementWords) {
+        if (SameWord(word, keyword)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsName(const Token& token)
+{
+    return token.kind == TokenKind::Word || token.kind == TokenKind::QuotedName;
+}
+
+bool IsSymbol(const Token& token, char symbol)
+{
+    return token.kind == TokenKind::Symbol && token.text.size() == 1 && token.text[0] == symbol;
+}
+
+class Rewriter {
+public:
+    explicit Rewriter(std::string_view text)
+        : m_tokens(Tokenize(text))
+    {
+        for (const Token& token : m_tokens) {
+            if (token.kind == TokenKind::Word && SameWord(token.text, "endif")) {
+                m_has_endif = true;
+            }
+        }
+    }
+
+    Translation Run()
+    {
+        std::size_t start = NextSignificant(0).value_or(m_tokens.size());
+        if (start < m_tokens.size() && m_tokens[start].kind == TokenKind::Word
+            && SameWord(m_tokens[start].text, "NoResultCall")) {
+            m_result.returns_nothing = true;
+            start = NextSignificant(start + 1).value_or(m_tokens.size());
+        }
+        if (start < m_tokens.size() && m_tokens[start].kind == TokenKind::Word
+            && SameWord(m_tokens[start].text, "call")) {
+            m_out += "SELECT";
+            m_result.is_routine_call = true;
+            ++start;
+        } else if (start < m_tokens.size() && StartsCall(start)) {
+            m_out += "SELECT ";
+            m_result.is_routine_call = true;
+        }
+        for (std::size_t i = start; i < m_tokens.size();) {
+            i = Emit(i);
+        }
+        m_result.sql = std::move(m_out);
+        return std::move(m_result);
+    }
+
+private:
+    std::optional<std::size_t> NextSignificant(std::size_t from) const
+    {
+        for (std::size_t i = from; i < m_tokens.size(); ++i) {
+            if (m_tokens[i].IsSignificant()) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool FollowedBySymbol(std::size_t i, char symbol) const
+    {
+        auto next = NextSignificant(i + 1);
+        return next && IsSymbol(m_tokens[*next], symbol);
+    }
+
+    // OWNER . NAME ( : the index of NAME, when the owner is the database's.
+    std::optional<std::size_t> OwnerQualifiedCall(std::size_t i) const
+    {
+        if (!IsName(m_tokens[i]) || !SameWord(NameOf(m_tokens[i]), Database::kSchemaName)) {
+            return std::nullopt;
+        }
+        auto dot = NextSignificant(i + 1);
+        if (!dot || !IsSymbol(m_tokens[*dot], '.')) {
+            return std::nullopt;
+        }
+        auto name = NextSignificant(*dot + 1);
+        if (!name || !IsName(m_tokens[*name]) || !FollowedBySymbol(*name, '(')) {
+            return std::nullopt;
+        }
+        return name;
+    }
+
+    // A statement that is nothing but a routine call: Name(...) or DBA.Name(...).
+    bool StartsCall(std::size_t i) const
+    {
+        if (OwnerQualifiedCall(i)) {
+            return true;
+        }
+        return m_tokens[i].kind == TokenKind::Word && !IsStatementWord(m_tokens[i].text) && FollowedBySymbol(i, '(');
+    }
+
+    void NoteRoutine(std::string_view name)
+    {
+        if (m_result.routine.empty()) {
+            m_result.routine = std::string(name);
+        }
+    }
+
+    std::optional<const char*> ClockFunction(std::string_view word) const
+    {
+        if (SameWord(word, "date")) {
+            return kCurrentDateFunction;
+        }
+        if (SameWord(word, "time")) {
+            return kCurrentTimeFunction;
+        }
+        if (SameWord(word, "timestamp")) {
+            return kCurrentTimestampFunction;
+        }
+        return std::nullopt;
+    }
+
+    // Writes the token at i, or its rewrite; returns the index of the next token to write.
+    std::size_t Emit(std::size_t i)
+    {
+        const Token& token = m_tokens[i];
+        if (auto name = OwnerQualifiedCall(i)) {
+            const std::string_view routine = NameOf(m_tokens[*name]);
+            NoteRoutine(routine);
+            m_result.is_routine_call = true;
+            m_out += routine;
+            return *name + 1;
+        }
+        if (token.kind != TokenKind::Word) {
+            m_out += token.text;
+            return i + 1;
+        }
+        if (SameWord(token.text, "current")) {
+            auto next = NextSignificant(i + 1);
+            if (next && m_tokens[*next].kind == TokenKind::Word) {
+                if (auto function = ClockFunction(m_tokens[*next].text)) {
+                    m_out += *function;
+                    m_out += "()";
+                    return *next + 1;
+                }
+            }
+        }
+        for (const char* word : { "current_date", "current_time", "current_timestamp" }) {
+            if (SameWord(token.text, word) && !FollowedBySymbol(i, '(')) {
+                m_out += *ClockFunction(std::string_view(word).substr(8));
+                m_out += "()";
+                return i + 1;
+            }
+        }
+        if (SameWord(token.text, "isnull") && FollowedBySymbol(i, '(')) {
+            m_out += "coalesce";
+            return i + 1;
+        }
+        if (m_has_endif && SameWord(token.text, "if")) {
+            m_out += "CASE WHEN";
+            return i + 1;
+        }
+        if (m_has_endif && SameWord(token.text, "endif")) {
+            m_out += "END";
+            return i + 1;
+        }
+        if (m_result.is_routine_call && FollowedBySymbol(i, '(') && !IsStatementWord(token.text)) {
+            NoteRoutine(token.text);
+        }
+        m_out += token.text;
+        return i + 1;
+    }
+
+    std::vector<Token> m_tokens;
+    bool m_has_endif = false;
+    std::string m_out;
+    Translation m_result;
+};
+
+} // namespace
+
+Translation TranslateDialect(std::string_view text)
+{
+    return Rewriter(text).Run();
+}
+
+} // namespace tv::sql

@@ -1,0 +1,352 @@
+#include "platform/sql/statement.h"
+
+#include "platform/sql/connection.h"
+
+#include <sqlite3.h>
+
+namespace tv::sql {
+
+Statement::Statement(
+    std::shared_ptr<Connection> connection, std::string sql, sqlite3_stmt* statement, bool is_routine_call)
+    : m_connection(std::move(connection))
+    , m_sql(std::move(sql))
+    , m_statement(statement)
+    , m_is_routine_call(is_routine_call)
+{
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_connection(std::move(other.m_connection))
+    , m_sql(std::move(other.m_sql))
+    , m_statement(other.m_statement)
+    , m_is_routine_call(other.m_is_routine_call)
+    , m_owns_call_transaction(other.m_owns_call_transaction)
+{
+    other.m_statement = nullptr;
+    other.m_owns_call_transaction = false;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        ReturnToCache();
+        m_connection = std::move(other.m_connection);
+        m_sql = std::move(other.m_sql);
+        m_statement = other.m_statement;
+        m_is_routine_call = other.m_is_routine_call;
+        m_owns_call_transaction = other.m_owns_call_transaction;
+        other.m_statement = nullptr;
+        other.m_owns_call_transaction = false;
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    ReturnToCache();
+}
+
+void Statement::ReturnToCache()
+{
+    if (m_statement == nullptr || !m_connection) {
+        return;
+    }
+    sqlite3_reset(m_statement);
+    FinishCallTransaction(true);
+    m_connection->Recycle(m_sql, m_statement);
+    m_statement = nullptr;
+}
+
+Status Statement::Check(int rc, std::string_view context) const
+{
+    if (rc == SQLITE_OK) {
+        return Status::Ok();
+    }
+    return m_connection->LastError(std::string(context) + " in \"" + m_sql + "\"");
+}
+
+int Statement::ParameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_statement);
+}
+
+int Statement::ParameterIndex(std::string_view name) const
+{
+    std::string key(name);
+    if (key.empty()) {
+        return 0;
+    }
+    if (key.front() != ':' && key.front() != '@' && key.front() != '$') {
+        key.insert(key.begin(), ':');
+    }
+    return sqlite3_bind_parameter_index(m_statement, key.c_str());
+}
+
+Status Statement::Bind(int index, const Value& value)
+{
+    switch (value.GetKind()) {
+    case Value::Kind::Null:
+        return BindNull(index);
+    case Value::Kind::Integer:
+        return BindInt(index, value.ToInt());
+    case Value::Kind::Float:
+        return BindReal(index, value.ToDouble());
+    case Value::Kind::Decimal:
+        return BindDecimalText(index, value.ToDecimal());
+    case Value::Kind::Text:
+        return BindText(index, *value.TextIf());
+    case Value::Kind::Date:
+        return BindDate(index, value.ToDate());
+    case Value::Kind::Time:
+        return BindTime(index, value.ToTime());
+    }
+    return BindNull(index);
+}
+
+Status Statement::Bind(std::string_view name, const Value& value)
+{
+    const int index = ParameterIndex(name);
+    if (index == 0) {
+        return Status::Failure("The statement \"" + m_sql + "\" has no parameter " + std::string(name) + ".");
+    }
+    return Bind(index, value);
+}
+
+Status Statement::BindAll(std::span<const Value> values)
+{
+    if (static_cast<int>(values.size()) > ParameterCount()) {
+        return Status::Failure("The statement \"" + m_sql + "\" takes " + std::to_string(ParameterCount())
+            + " parameters, not " + std::to_string(values.size()) + ".");
+    }
+    int index = 1;
+    for (const Value& value : values) {
+        if (Status bound = Bind(index, value); !bound.IsOk()) {
+            return bound;
+        }
+        ++index;
+    }
+    return Status::Ok();
+}
+
+Status Statement::BindNull(int index)
+{
+    return Check(sqlite3_bind_null(m_statement, index), "Cannot bind");
+}
+
+Status Statement::BindInt(int index, std::int64_t value)
+{
+    return Check(sqlite3_bind_int64(m_statement, index, value), "Cannot bind");
+}
+
+Status Statement::BindReal(int index, double value)
+{
+    return Check(sqlite3_bind_double(m_statement, index, value), "Cannot bind");
+}
+
+Status Statement::BindText(int index, std::string_view value)
+{
+    return Check(sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        "Cannot bind");
+}
+
+Status Statement::BindDecimalUnits(int index, const Decimal& value, int scale)
+{
+    return BindInt(index, value.ToUnits(scale));
+}
+
+Status Statement::BindDecimalText(int index, const Decimal& value)
+{
+    return BindText(index, value.ToText());
+}
+
+Status Statement::BindDate(int index, Date value)
+{
+    if (value.IsNull()) {
+        return BindNull(index);
+    }
+    return BindText(index, value.ToServerText());
+}
+
+Status Statement::BindTime(int index, Time value)
+{
+    if (value.IsNull()) {
+        return BindNull(index);
+    }
+    return BindInt(index, value.Count());
+}
+
+Result<bool> Statement::Step()
+{
+    if (m_is_routine_call && !m_owns_call_transaction && !m_connection->InTransaction()) {
+        // Taken at once so that a routine waits for other writers rather than failing half-way.
+        if (Status begun = m_connection->Execute("BEGIN IMMEDIATE"); !begun.IsOk()) {
+            return Error { ErrorCode::StatementFailed, "Cannot begin the call \"" + m_sql + "\": " + begun.Message(),
+                begun.GetError().engine_code };
+        }
+        m_owns_call_transaction = true;
+    }
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) {
+        // The routine has done its work once its row exists; keep no write lock while the caller reads.
+        FinishCallTransaction(true);
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        FinishCallTransaction(true);
+        return false;
+    }
+    Error error = m_connection->LastError("The statement \"" + m_sql + "\" failed");
+    sqlite3_reset(m_statement);
+    FinishCallTransaction(false);
+    return error;
+}
+
+void Statement::FinishCallTransaction(bool success)
+{
+    if (!m_owns_call_transaction) {
+        return;
+    }
+    m_owns_call_transaction = false;
+    if (success) {
+        if (m_connection->Execute("COMMIT").IsOk()) {
+            return;
+        }
+    }
+    static_cast<void>(m_connection->Execute("ROLLBACK"));
+}
+
+Status Statement::Run()
+{
+    for (;;) {
+        auto stepped = Step();
+        if (!stepped.IsOk()) {
+            return stepped.ToStatus();
+        }
+        if (!stepped.Value()) {
+            sqlite3_reset(m_statement);
+            return Status::Ok();
+        }
+    }
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(m_statement);
+    FinishCallTransaction(true);
+}
+
+void Statement::ClearBindings()
+{
+    sqlite3_clear_bindings(m_statement);
+}
+
+int Statement::ColumnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+bool Statement::ValidColumn(int column) const
+{
+    return column >= 0 && column < ColumnCount();
+}
+
+std::string Statement::ColumnName(int column) const
+{
+    if (!ValidColumn(column)) {
+        return {};
+    }
+    const char* name = sqlite3_column_name(m_statement, column);
+    return name != nullptr ? name : "";
+}
+
+bool Statement::IsNull(int column) const
+{
+    return !ValidColumn(column) || sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::ColumnInt(int column) const
+{
+    return ValidColumn(column) ? sqlite3_column_int64(m_statement, column) : 0;
+}
+
+double Statement::ColumnReal(int column) const
+{
+    return ValidColumn(column) ? sqlite3_column_double(m_statement, column) : 0.0;
+}
+
+std::string Statement::ColumnText(int column) const
+{
+    if (!ValidColumn(column)) {
+        return {};
+    }
+    const unsigned char* text = sqlite3_column_text(m_statement, column);
+    if (text == nullptr) {
+        return {};
+    }
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+}
+
+Decimal Statement::ColumnDecimalUnits(int column, int scale) const
+{
+    return Decimal::FromUnits(ColumnInt(column), scale);
+}
+
+Decimal Statement::ColumnDecimal(int column) const
+{
+    if (!ValidColumn(column)) {
+        return Decimal();
+    }
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Decimal(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return Decimal::FromDouble(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return Decimal();
+    default:
+        return TextToNumber(ColumnText(column));
+    }
+}
+
+Date Statement::ColumnDate(int column) const
+{
+    if (IsNull(column)) {
+        return Date();
+    }
+    return Date::ParseServer(ColumnText(column)).value_or(Date());
+}
+
+Time Statement::ColumnTime(int column) const
+{
+    if (IsNull(column)) {
+        return Time();
+    }
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        return Time::Parse(ColumnText(column)).value_or(Time());
+    }
+    const std::int64_t count = ColumnInt(column);
+    if (count < 0 || count > Time::kHundredthsPerDay) {
+        return Time();
+    }
+    return Time(static_cast<std::int32_t>(count));
+}
+
+Value Statement::ColumnValue(int column) const
+{
+    if (!ValidColumn(column)) {
+        return Value();
+    }
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Value(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return Value();
+    default:
+        return Value(ColumnText(column));
+    }
+}
+
+} // namespace tv::sql
