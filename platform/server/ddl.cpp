@@ -91,10 +91,12 @@ std::string ColumnType(const FieldDef& field)
     case FieldType::Short:
     case FieldType::Byte:
     case FieldType::UShort:
-    case FieldType::Decimal:
-    case FieldType::PDecimal:
     case FieldType::Time:
         return "INTEGER";
+    case FieldType::Decimal:
+    case FieldType::PDecimal:
+        // Units of 10^-scale as integers; the declared type lets a reader of a bare column know its scale.
+        return "DECIMAL(" + std::to_string(field.size) + "," + std::to_string(field.scale) + ")";
     }
     return "TEXT";
 }

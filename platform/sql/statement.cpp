@@ -92,7 +92,8 @@ Status Statement::Bind(int index, const Value& value)
     case Value::Kind::Float:
         return BindReal(index, value.ToDouble());
     case Value::Kind::Decimal:
-        return BindDecimalText(index, value.ToDecimal());
+        // Every DECIMAL column of the server holds units of 10^-4, so a bound amount compares with them.
+        return BindDecimalUnits(index, value.ToDecimal(), kServerDecimalScale);
     case Value::Kind::Text:
         return BindText(index, *value.TextIf());
     case Value::Kind::Date:
@@ -248,6 +249,15 @@ int Statement::ColumnCount() const
 bool Statement::ValidColumn(int column) const
 {
     return column >= 0 && column < ColumnCount();
+}
+
+std::string Statement::ColumnDeclaredType(int column) const
+{
+    if (!ValidColumn(column)) {
+        return {};
+    }
+    const char* type = sqlite3_column_decltype(m_statement, column);
+    return type != nullptr ? type : "";
 }
 
 std::string Statement::ColumnName(int column) const

@@ -15,6 +15,9 @@ struct sqlite3_stmt;
 
 namespace tv::sql {
 
+// Places of every DECIMAL column the server keeps; such a column stores units of 10^-kServerDecimalScale.
+inline constexpr int kServerDecimalScale = 4;
+
 class Connection;
 
 // A prepared statement on one connection. Parameters are numbered from 1 (`?`, `?NNN`) or named (`:name`);
@@ -60,6 +63,9 @@ public:
 
     int ColumnCount() const;
     std::string ColumnName(int column) const;
+    // The declared type of the table column a result column reads directly ("DECIMAL(19,4)"); empty for an
+    // expression.
+    std::string ColumnDeclaredType(int column) const;
     bool IsNull(int column) const;
     std::int64_t ColumnInt(int column) const;
     double ColumnReal(int column) const;

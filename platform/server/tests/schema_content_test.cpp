@@ -118,6 +118,18 @@ TEST_F(SchemaContentTest, EveryTableAndViewTheModuleUsesIsDeclaredAndCreated)
     }
 }
 
+// Bound amounts travel in units of 10^-kServerDecimalScale; a column of other places would compare wrongly.
+TEST(SchemaDecimals, EveryDecimalFieldHasTheServerScale)
+{
+    for (const TableDef& table : SchemaTables()) {
+        for (const FieldDef& field : table.fields) {
+            if (field.type == FieldType::Decimal || field.type == FieldType::PDecimal) {
+                EXPECT_EQ(field.scale, sql::kServerDecimalScale) << table.label << ":" << field.name;
+            }
+        }
+    }
+}
+
 TEST_F(SchemaContentTest, EveryDeclarationYieldsExactlyItsDeclaredColumnsOnTheDemoData)
 {
     for (const TableDef& table : SchemaTables()) {

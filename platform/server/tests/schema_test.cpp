@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ColumnTypeTest,
         ColumnCase { FieldType::String, "TEXT COLLATE NOCASE" }, ColumnCase { FieldType::Long, "INTEGER" },
         ColumnCase { FieldType::Short, "INTEGER" }, ColumnCase { FieldType::Byte, "INTEGER" },
         ColumnCase { FieldType::UShort, "INTEGER" }, ColumnCase { FieldType::Real, "REAL" },
-        ColumnCase { FieldType::Decimal, "INTEGER" }, ColumnCase { FieldType::PDecimal, "INTEGER" },
+        ColumnCase { FieldType::Decimal, "DECIMAL(10,2)" }, ColumnCase { FieldType::PDecimal, "DECIMAL(10,2)" },
         ColumnCase { FieldType::Date, "TEXT" }, ColumnCase { FieldType::Time, "INTEGER" }));
 
 struct QualifyCase {
@@ -64,7 +64,7 @@ TEST_F(SchemaTest, TablesGetTheirColumnsKeysAndIndexes)
     }
     EXPECT_EQ(described,
         (std::vector<std::string> { "SiteID TEXT 1 ", "Sys INTEGER 2 ", "TrNo TEXT 0 ''", "TrDate TEXT 0 ",
-            "TrTime INTEGER 0 ", "Amount INTEGER 0 0", "Rate REAL 0 0", "Approved INTEGER 0 0", "ProjectID TEXT 0 " }));
+            "TrTime INTEGER 0 ", "Amount DECIMAL(19,4) 0 0", "Rate REAL 0 0", "Approved INTEGER 0 0", "ProjectID TEXT 0 " }));
 
     EXPECT_EQ(Count("SELECT \"unique\" FROM pragma_index_list('TestDoc', 'DBA') WHERE name = 'TestDoc_TRNO_'"), 1);
     EXPECT_EQ(Count("SELECT \"unique\" FROM pragma_index_list('TestDoc', 'DBA') WHERE name = 'TestDoc_TRDATE_'"), 0);

@@ -112,7 +112,7 @@ TEST_P(BindValueTest, GenericValueIsStoredInItsColumnKind)
 INSTANTIATE_TEST_SUITE_P(Kinds, BindValueTest,
     ::testing::Values(BindCase { "null", Value(), "null", Value() },
         BindCase { "integer", Value(-42), "integer", Value(-42) }, BindCase { "real", Value(2.5), "real", Value(2.5) },
-        BindCase { "decimal", Value(*Decimal::Parse("10.50")), "text", Value("10.5") },
+        BindCase { "decimal", Value(*Decimal::Parse("10.50")), "integer", Value(105000) },
         BindCase { "text", Value("abc"), "text", Value("abc") },
         BindCase { "date", Value(Date::FromYmd(1801, 1, 1)), "text", Value("1801-01-01") },
         BindCase { "no_date", Value(Date()), "null", Value() },

@@ -1,0 +1,19 @@
+#include "module/frame/module_variables.h"
+
+namespace tv {
+
+constinit ModuleGlo Glo;
+constinit SharedGlobal<CString<11>> LastLineLocation;
+constinit std::atomic<Byte> ModuleInitDone { 0 };
+constinit std::atomic<Byte> ModuleKillDone { 0 };
+
+void ClearModuleVariables()
+{
+    Glo.FromSuppGroup = Long { 0 };
+    Glo.ToSuppGroup = Long { 0 };
+    LastLineLocation = CString<11> {};
+    ModuleInitDone = 0;
+    ModuleKillDone = 0;
+}
+
+} // namespace tv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/field_types.h"
+#include "platform/sql/error.h"
+
+#include <string_view>
+
+namespace tv {
+
+// An amount in `from_currency` restated in `to_currency` by the exchange rates of one rate period in
+// ZVXRATE, where a row (period, A, B) with rate r says that one A is worth r B. The row between the two
+// currencies is used in either direction; without one, two rows through a common currency (on either side)
+// give the cross rate. The same currency gives the amount back without a lookup. A missing or zero rate is an error.
+sql::Result<Decimal> ConvertCurrencyAmount(
+    Long rate_period, std::string_view from_currency, std::string_view to_currency, const Decimal& amount);
+
+// PERDOVASKE's INGETCONVCURR: rate period, from-currency, to-currency, amount -> the amount in the
+// to-currency. A conversion that cannot be made answers 0 (see LastConversionError).
+double INGETCONVCURR(Long rate_period, std::string_view from_currency, std::string_view to_currency, double amount);
+
+} // namespace tv

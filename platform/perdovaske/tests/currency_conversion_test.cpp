@@ -1,0 +1,76 @@
+#include "platform/perdovaske/conversion_error.h"
+#include "platform/perdovaske/currency_conversion.h"
+#include "platform/perdovaske/tests/temp_database.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace tv {
+namespace {
+
+// Period 7: one IDR is worth 0.0001 USD and 0.01 JPY; one USD is worth 0.9 EUR. Period 8 knows only USD.
+// Period 9 quotes foreign currencies in IDR, as the demo data does.
+constexpr const char* kRates = R"(
+CREATE TABLE DBA.ZVXRate (PeriodID INTEGER NOT NULL, CurrencyID TEXT NOT NULL, CurrencyID2 TEXT NOT NULL, Rate REAL,
+    StdRate REAL, PRIMARY KEY (PeriodID, CurrencyID, CurrencyID2));
+INSERT INTO DBA.ZVXRate VALUES (7, 'IDR', 'USD', 0.0001, 0.0001), (7, 'IDR', 'JPY', 0.01, 0.01),
+    (7, 'USD', 'EUR', 0.9, 0.9), (7, 'IDR', 'SGD', 0, 0), (8, 'IDR', 'USD', 0.00008, 0.00008),
+    (9, 'USD', 'IDR', 15000, 15000), (9, 'EUR', 'IDR', 16500, 16500);
+)";
+
+struct CurrencyCase {
+    const char* name;
+    Long period;
+    const char* from_currency;
+    const char* to_currency;
+    double amount;
+    double expected;
+    const char* error_mentions; // empty when the conversion succeeds
+};
+
+void PrintTo(const CurrencyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CurrencyConversionTest : public ::testing::TestWithParam<CurrencyCase> {
+protected:
+    void SetUp() override { testing::TempDatabase::Execute(kRates); }
+
+    testing::TempDatabase m_database;
+};
+
+TEST_P(CurrencyConversionTest, ConvertsByTheRatesOfThePeriod)
+{
+    const CurrencyCase& c = GetParam();
+    const double result = INGETCONVCURR(c.period, c.from_currency, c.to_currency, c.amount);
+    EXPECT_DOUBLE_EQ(result, c.expected);
+    const std::string mentions = c.error_mentions;
+    if (mentions.empty()) {
+        EXPECT_EQ(LastConversionError(), "");
+    } else {
+        EXPECT_NE(LastConversionError().find(mentions), std::string::npos) << LastConversionError();
+    }
+}
+
+const CurrencyCase kCurrencyCases[] = {
+    { "ByTheRowBetweenThem", 7, "IDR", "USD", 150000, 15, "" },
+    { "InverseOfTheRow", 7, "USD", "IDR", 15, 150000, "" },
+    { "CrossRateThroughCommonCurrency", 7, "USD", "JPY", 2, 200, "" },
+    { "OtherPeriodOtherRate", 8, "USD", "IDR", 2, 25000, "" },
+    { "DirectRowOfTheForeignPair", 7, "USD", "EUR", 10, 9, "" },
+    { "ForeignQuotedInHomeCurrency", 9, "USD", "IDR", 2, 30000, "" },
+    { "CrossRateThroughCommonQuote", 9, "EUR", "USD", 10, 11, "" },
+    { "SameCurrencyNeedsNoRate", 0, "IDR", "IDR ", 1234.5, 1234.5, "" },
+    { "TrailingBlanksIgnored", 7, "IDR ", "USD", 10000, 1, "" },
+    { "MissingRate", 7, "IDR", "GBP", 100, 0, "GBP" },
+    { "ZeroRateCountsAsMissing", 7, "SGD", "IDR", 100, 0, "SGD" },
+    { "UnknownPeriod", 99, "IDR", "USD", 100, 0, "period 99" },
+};
+
+INSTANTIATE_TEST_SUITE_P(RatePeriods, CurrencyConversionTest, ::testing::ValuesIn(kCurrencyCases),
+    [](const ::testing::TestParamInfo<CurrencyCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace tv

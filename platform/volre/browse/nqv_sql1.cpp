@@ -1,0 +1,805 @@
+#include "platform/volre/browse/nqv_sql1.h"
+
+#include "platform/runtime/text.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/statement.h"
+#include "platform/ui/field_binding.h"
+#include "platform/ui/window.h"
+#include "platform/volre/browse/column_value.h"
+#include "platform/volre/file_manager.h"
+#include "platform/volre/framework/request_globals.h"
+#include "platform/volre/framework/window_manager.h"
+#include "platform/volre/record.h"
+#include "platform/volre/table_sql.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tv {
+
+namespace {
+
+struct FieldName {
+    std::string_view prefix;
+    std::string_view field;
+};
+
+std::optional<FieldName> SplitName(std::string_view name)
+{
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= name.size()) {
+        return std::nullopt;
+    }
+    return FieldName { name.substr(0, colon), name.substr(colon + 1) };
+}
+
+// "APS4:KEY1" and "KEY1" both name the key KEY1.
+std::string_view KeyName(std::string_view name)
+{
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool PlainIdentifier(std::string_view text)
+{
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())) != 0) {
+        return false;
+    }
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+}
+
+} // namespace
+
+void NqvSql1::Init(std::string_view object_name, std::string_view procedure_name)
+{
+    m_object = object_name;
+    m_procedure = procedure_name;
+}
+
+void NqvSql1::SetWindowManager(WindowManager& manager)
+{
+    m_manager = &manager;
+    m_window = &manager.GetWindow();
+}
+
+void NqvSql1::SetView(FileManager& main_file, std::string_view alias)
+{
+    m_main = &main_file;
+    m_alias = alias.empty() ? std::string(main_file.Meta().Prefix()) : std::string(alias);
+    if (!PlainIdentifier(m_alias)) {
+        Fail("the alias \"" + m_alias + "\" is not a plain name");
+        m_main = nullptr;
+    }
+}
+
+void NqvSql1::SetList(int list_control)
+{
+    m_list = list_control;
+    if (m_window != nullptr && m_list != 0) {
+        RestoreFormat(*m_window, m_list, FormatSection());
+    }
+}
+
+void NqvSql1::SetAlert(int on)
+{
+    m_alert = on != 0;
+    if (m_alert && m_window != nullptr) {
+        for (const int key : { kInsertKey, kChangeKey, kDeleteKey, kPageUpKey, kPageDownKey }) {
+            m_window->Alert(key);
+        }
+    }
+}
+
+void NqvSql1::SetRows(int rows)
+{
+    m_page_rows = std::max(rows, 1);
+}
+
+bool NqvSql1::AddSelectField(
+    int number, std::string_view name, Record& record, std::string_view key_name, std::string_view alias)
+{
+    const auto parts = SplitName(name);
+    const auto index = parts ? record.IndexOf(parts->field) : std::nullopt;
+    if (!index) {
+        Fail("the select field " + std::string(name) + " is not a field of " + std::string(record.Meta().Name()));
+        return false;
+    }
+    SelectField field;
+    field.number = number;
+    field.name = name;
+    field.record = &record;
+    field.field = *index;
+    field.alias = alias.empty() ? std::string(parts->prefix) : std::string(alias);
+    field.key = KeyName(key_name);
+    if (!PlainIdentifier(field.alias)) {
+        Fail("the alias \"" + field.alias + "\" is not a plain name");
+        return false;
+    }
+    field.reference = browse::ColumnReference(field.alias, record.Meta().Fields()[*index].name);
+    m_select.push_back(std::move(field));
+    return true;
+}
+
+bool NqvSql1::AddQueueField(int column, std::string_view name)
+{
+    for (std::size_t at = 0; at < m_select.size(); ++at) {
+        if (EqualIgnoringCase(m_select[at].name, name)) {
+            m_queue.push_back(QueueField { std::max(column, 0), at });
+            return true;
+        }
+    }
+    Fail("the queue field " + std::string(name) + " is not selected");
+    return false;
+}
+
+bool NqvSql1::AddRelation(
+    std::string_view alias, std::string_view key_name, Record& record, std::string_view joining_fields)
+{
+    const TableMeta& meta = record.Meta();
+    const KeyInfo* key = meta.FindKey(KeyName(key_name));
+    if (key == nullptr || !PlainIdentifier(alias)) {
+        Fail("the relation " + std::string(alias) + " names no key " + std::string(key_name));
+        return false;
+    }
+    browse::JoinPart join;
+    join.table = meta.SqlName();
+    join.alias = alias;
+    join.inner = m_inner_join;
+    std::string_view rest = joining_fields;
+    for (const std::size_t key_field : key->fields) {
+        if (rest.empty()) {
+            break;
+        }
+        const std::size_t comma = rest.find(',');
+        const std::string_view joining = TrimRight(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        std::string equals = GetFieldSqlName(joining);
+        if (equals.empty() && m_main != nullptr) {
+            const auto parts = SplitName(joining);
+            const auto index = parts ? m_main->Meta().FieldIndex(parts->field) : std::nullopt;
+            if (index) {
+                equals = browse::ColumnReference(m_alias, m_main->Meta().Fields()[*index].name);
+            }
+        }
+        if (equals.empty()) {
+            Fail("the relation " + std::string(alias) + " joins on " + std::string(joining) + ", which is unknown");
+            return false;
+        }
+        join.on.push_back({ meta.Fields()[key_field].name, std::move(equals) });
+    }
+    m_joins.push_back(std::move(join));
+    return true;
+}
+
+void NqvSql1::SetOrder(int select_number)
+{
+    m_order = select_number;
+    m_descending = false;
+}
+
+void NqvSql1::SetGlobalFilter(std::string condition, std::vector<Value> values)
+{
+    m_global_filter = std::move(condition);
+    m_global_values = std::move(values);
+}
+
+void NqvSql1::SetWhereClause(std::string condition, std::vector<Value> values)
+{
+    m_where = std::move(condition);
+    m_where_values = std::move(values);
+}
+
+void NqvSql1::ForceGlobalFilter(std::string condition, std::vector<Value> values)
+{
+    SetGlobalFilter(std::move(condition), std::move(values));
+    ReadPage(0, 1);
+}
+
+std::string NqvSql1::GetFieldSqlName(std::string_view name) const
+{
+    const SelectField* field = FindSelect(name);
+    return field == nullptr ? std::string() : field->reference;
+}
+
+void NqvSql1::InitLocator(int text_size, int locator_control, int clear_control, int prompt_control, int,
+    std::string_view date_picture, int, NqvLocManager& manager)
+{
+    m_locator = &manager;
+    m_locator_size = static_cast<std::size_t>(std::max(text_size, 1));
+    manager.Init(locator_control, clear_control, prompt_control, date_picture);
+}
+
+void NqvSql1::SelectBrowse(int, int)
+{
+    m_offset = 0;
+    ReadPage(0, 1);
+}
+
+Byte NqvSql1::TakeFieldEvent(int control, int event)
+{
+    if (control == 0 || control != m_list || m_window == nullptr) {
+        return 0;
+    }
+    if (event == static_cast<int>(Event::NewSelection)) {
+        Update();
+        FetchQueue();
+        return 0;
+    }
+    if (event == static_cast<int>(Event::AlertKey)) {
+        const int key = m_window->Keycode();
+        if (key == kPageDownKey) {
+            NextPage();
+            return 1;
+        }
+        if (key == kPageUpKey) {
+            PreviousPage();
+            return 1;
+        }
+        if (const Action action = KeyAction(key); action != Action::None) {
+            RunAction(action);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+Byte NqvSql1::TakeAccepted(int control)
+{
+    if (control == 0 || m_window == nullptr) {
+        return 0;
+    }
+    if (m_locator != nullptr && control == m_locator->LocatorControl()) {
+        Locate(LocatorText());
+        return 1;
+    }
+    if (m_locator != nullptr && control == m_locator->ClearControl()) {
+        const int locator = m_locator->LocatorControl();
+        if (locator != 0) {
+            const std::string& use = m_window->Spec(locator).use;
+            if (!use.empty() && m_window->Binding() != nullptr) {
+                m_window->Binding()->Set(use, Value(std::string()));
+            }
+            m_window->SetText(locator, std::string());
+        }
+        Locate("");
+        return 1;
+    }
+    const Action action = ControlAction(control);
+    if (action == Action::None) {
+        return 0;
+    }
+    RunAction(action);
+    return 1;
+}
+
+Byte NqvSql1::RunAction(Action action)
+{
+    switch (action) {
+    case Action::Insert:
+        return Insert();
+    case Action::Change:
+        return Change();
+    case Action::Delete:
+        return Delete();
+    case Action::Select:
+        if (!Selecting() || Selected() == 0 || m_manager == nullptr) {
+            return 0;
+        }
+        Update();
+        m_manager->SetResponse(framework::kResponseCompleted);
+        return 1;
+    case Action::Close:
+        if (m_manager != nullptr) {
+            m_manager->SetResponse(framework::kResponseCancelled);
+        }
+        return 1;
+    case Action::None:
+        break;
+    }
+    return 0;
+}
+
+void NqvSql1::Update()
+{
+    const int row = Selected();
+    if (row > 0) {
+        RowToBuffers(m_page[static_cast<std::size_t>(row - 1)]);
+    }
+}
+
+void NqvSql1::Reset(bool force)
+{
+    if (!Usable()) {
+        return;
+    }
+    if (force || ConditionValues() != m_loaded_with) {
+        ReadPage(m_offset, std::max(Selected(), 1));
+    }
+}
+
+void NqvSql1::UpdateHeaders()
+{
+    if (m_window != nullptr && m_list != 0) {
+        RestoreFormat(*m_window, m_list, FormatSection());
+    }
+}
+
+void NqvSql1::UpdateFormat()
+{
+    if (m_window != nullptr && m_list != 0) {
+        SaveFormat(*m_window, m_list, FormatSection());
+    }
+}
+
+bool NqvSql1::ForceHeaderClick(std::string_view name)
+{
+    const SelectField* field = FindSelect(name);
+    if (field == nullptr) {
+        Fail("cannot sort by " + std::string(name) + ", which is not selected");
+        return false;
+    }
+    if (field->number == m_order) {
+        m_descending = !m_descending;
+    } else {
+        m_order = field->number;
+        m_descending = false;
+    }
+    m_order_applied = true;
+    if (m_locator != nullptr) {
+        m_locator->SetLocated("");
+    }
+    return ReadPage(0, 1);
+}
+
+void NqvSql1::SetReverse(bool descending)
+{
+    m_descending = descending;
+}
+
+void NqvSql1::RefreshRowFromTable()
+{
+    const int selected = Selected();
+    if (selected == 0) {
+        return;
+    }
+    auto parts = BuildParts();
+    if (!parts) {
+        return;
+    }
+    BrowseRow& row = m_page[static_cast<std::size_t>(selected - 1)];
+    std::vector<BrowseRow> read;
+    if (!RunQuery(browse::RowStatement(*parts, row.rowid), read)) {
+        return;
+    }
+    if (read.empty()) {
+        // The row left the list (deleted, or no longer within the conditions): show what is there now.
+        ResetQueue();
+        return;
+    }
+    row = std::move(read.front());
+    MakeShown(row);
+    ShowPage(selected);
+    RowToBuffers(row);
+}
+
+void NqvSql1::ResetQueue()
+{
+    ReadPage(m_offset, std::max(Selected(), 1));
+}
+
+void NqvSql1::NextPage()
+{
+    if (m_more) {
+        ReadPage(m_offset + m_page_rows, 1);
+    }
+}
+
+void NqvSql1::PreviousPage()
+{
+    if (m_offset > 0) {
+        ReadPage(std::max<std::int64_t>(m_offset - m_page_rows, 0), 1);
+    }
+}
+
+bool NqvSql1::Locate(std::string_view text)
+{
+    const std::string typed(TrimRight(text.substr(0, std::min(text.size(), m_locator_size))));
+    if (m_locator != nullptr) {
+        m_locator->SetLocated(typed);
+    }
+    const SelectField* sort = nullptr;
+    for (const SelectField& field : m_select) {
+        if (field.number == m_order) {
+            sort = &field;
+        }
+    }
+    if (typed.empty() || sort == nullptr) {
+        return ReadPage(0, 1);
+    }
+    const FieldMeta& meta = sort->record->Meta().Fields()[sort->field];
+    auto located = browse::LocatorToColumn(
+        meta, typed, m_locator != nullptr ? std::string_view(m_locator->DatePicture()) : std::string_view("@D6-"));
+    if (!located) {
+        m_last_error = located.message();
+        return false;
+    }
+    auto parts = BuildParts();
+    if (!parts) {
+        return false;
+    }
+    std::vector<BrowseRow> counted;
+    const auto statement = browse::CountBeforeStatement(*parts, located.value());
+    auto connection = sql::Connection::Current();
+    if (!connection) {
+        Fail(connection.Message());
+        return false;
+    }
+    auto prepared = connection.Value()->PrepareDialect(statement.sql);
+    if (!prepared || !prepared.Value().BindAll(statement.values)) {
+        Fail(prepared ? "the locator's values could not be bound" : prepared.Message());
+        return false;
+    }
+    auto stepped = prepared.Value().Step();
+    if (!stepped || !stepped.Value()) {
+        Fail(stepped ? "the locator's count gave no row" : stepped.Message());
+        return false;
+    }
+    const std::int64_t before = prepared.Value().ColumnInt(0);
+    // Past the last row the list stays on the last row, where the value would be.
+    if (!ReadPage(before, 1)) {
+        return false;
+    }
+    if (m_page.empty() && before > 0) {
+        return ReadPage(before - 1, 1);
+    }
+    return true;
+}
+
+Byte NqvSql1::CallUpdate(Byte)
+{
+    return framework::kResponseCancelled;
+}
+
+Byte NqvSql1::Insert()
+{
+    const Byte response = CallUpdate(framework::kRequestInsert);
+    if (response == framework::kResponseCompleted) {
+        ResetQueue();
+    }
+    return response;
+}
+
+Byte NqvSql1::Change()
+{
+    const int row = Selected();
+    if (row == 0) {
+        return framework::kResponseCancelled;
+    }
+    RowToBuffers(m_page[static_cast<std::size_t>(row - 1)]);
+    FetchWholeRecord(m_page[static_cast<std::size_t>(row - 1)].rowid);
+    const Byte response = CallUpdate(framework::kRequestChange);
+    if (response == framework::kResponseCompleted) {
+        ResetQueue();
+    }
+    return response;
+}
+
+Byte NqvSql1::Delete()
+{
+    const int row = Selected();
+    if (row == 0) {
+        return framework::kResponseCancelled;
+    }
+    RowToBuffers(m_page[static_cast<std::size_t>(row - 1)]);
+    FetchWholeRecord(m_page[static_cast<std::size_t>(row - 1)].rowid);
+    const Byte response = CallUpdate(framework::kRequestDelete);
+    if (response == framework::kResponseCompleted) {
+        ResetQueue();
+    }
+    return response;
+}
+
+void NqvSql1::UpdateQueue(BrowseRow&)
+{
+}
+
+Byte NqvSql1::FetchQueue()
+{
+    return 0;
+}
+
+int NqvSql1::Selected() const
+{
+    if (m_window == nullptr || m_list == 0) {
+        return 0;
+    }
+    const int row = m_window->Selection(m_list);
+    return row >= 1 && static_cast<std::size_t>(row) <= m_page.size() ? row : 0;
+}
+
+void NqvSql1::SelectRow(int row)
+{
+    if (m_window == nullptr || m_list == 0 || row < 1 || static_cast<std::size_t>(row) > m_page.size()) {
+        return;
+    }
+    m_window->SetSelection(m_list, row);
+    Update();
+    FetchQueue();
+}
+
+Value NqvSql1::QueueValue(std::string_view name) const
+{
+    const int row = Selected();
+    return row == 0 ? Value() : RowValue(m_page[static_cast<std::size_t>(row - 1)], name);
+}
+
+Value NqvSql1::RowValue(const BrowseRow& row, std::string_view name) const
+{
+    for (std::size_t at = 0; at < m_select.size(); ++at) {
+        if (EqualIgnoringCase(m_select[at].name, name) && at < row.columns.size()) {
+            const SelectField& field = m_select[at];
+            return browse::ColumnToFieldValue(field.record->Meta().Fields()[field.field], row.columns[at]);
+        }
+    }
+    return Value();
+}
+
+int NqvSql1::SortColumn() const
+{
+    if (m_order == 0) {
+        return 0;
+    }
+    for (const QueueField& queue : m_queue) {
+        if (m_select[queue.select].number == m_order && queue.column > 0) {
+            return queue.column;
+        }
+    }
+    return -1;
+}
+
+const NqvSql1::SelectField* NqvSql1::FindSelect(std::string_view name) const
+{
+    for (const SelectField& field : m_select) {
+        if (EqualIgnoringCase(field.name, name)) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<browse::StatementParts> NqvSql1::BuildParts()
+{
+    if (m_main == nullptr) {
+        Fail("the list has no view");
+        return std::nullopt;
+    }
+    browse::StatementParts parts;
+    parts.table = m_main->Meta().SqlName();
+    parts.alias = m_alias;
+    parts.joins = m_joins;
+    for (browse::JoinPart& join : parts.joins) {
+        join.inner = m_inner_join;
+    }
+    for (const SelectField& field : m_select) {
+        parts.columns.push_back(field.reference);
+        if (field.number == m_order) {
+            parts.order = field.reference;
+        }
+    }
+    parts.descending = m_descending;
+    for (const auto& [text, values] :
+        { std::pair { &m_global_filter, &m_global_values }, std::pair { &m_where, &m_where_values } }) {
+        if (text->empty()) {
+            continue;
+        }
+        auto bound = browse::BindCondition(*text, *values, m_names, ThreadBindings());
+        if (!bound) {
+            Fail(bound.message());
+            return std::nullopt;
+        }
+        parts.conditions.push_back(std::move(bound.value()));
+    }
+    return parts;
+}
+
+std::vector<Value> NqvSql1::ConditionValues()
+{
+    std::vector<Value> values;
+    if (auto parts = BuildParts()) {
+        for (const auto& condition : parts->conditions) {
+            values.insert(values.end(), condition.values.begin(), condition.values.end());
+        }
+    }
+    return values;
+}
+
+bool NqvSql1::Usable() const
+{
+    if (m_window == nullptr || m_list == 0 || m_main == nullptr) {
+        return false;
+    }
+    return m_active_invisible || m_window->IsVisible(m_list);
+}
+
+bool NqvSql1::ReadPage(std::int64_t offset, int select_row)
+{
+    if (!Usable()) {
+        return false;
+    }
+    auto parts = BuildParts();
+    if (!parts) {
+        return false;
+    }
+    std::vector<BrowseRow> rows;
+    const auto statement = browse::PageStatement(*parts, std::max<std::int64_t>(offset, 0), m_page_rows + 1);
+    if (!RunQuery(statement, rows)) {
+        return false;
+    }
+    m_last_error.clear();
+    m_loaded_with.clear();
+    for (const auto& condition : parts->conditions) {
+        m_loaded_with.insert(m_loaded_with.end(), condition.values.begin(), condition.values.end());
+    }
+    m_more = rows.size() > static_cast<std::size_t>(m_page_rows);
+    if (m_more) {
+        rows.resize(static_cast<std::size_t>(m_page_rows));
+    }
+    m_offset = std::max<std::int64_t>(offset, 0);
+    m_page = std::move(rows);
+    for (BrowseRow& row : m_page) {
+        MakeShown(row);
+    }
+    const int shown = std::min(select_row, static_cast<int>(m_page.size()));
+    ShowPage(shown);
+    if (m_page.empty()) {
+        BrowseNoRecordsFound();
+    } else {
+        BrowseRecordsFound();
+        Update();
+        FetchQueue();
+    }
+    return true;
+}
+
+bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows)
+{
+    m_last_statement = statement.sql;
+    auto connection = sql::Connection::Current();
+    if (!connection) {
+        Fail(connection.Message());
+        return false;
+    }
+    auto prepared = connection.Value()->PrepareDialect(statement.sql);
+    if (!prepared) {
+        Fail(prepared.Message());
+        return false;
+    }
+    sql::Statement& query = prepared.Value();
+    if (const auto bound = query.BindAll(statement.values); !bound) {
+        Fail(bound.Message());
+        return false;
+    }
+    const int columns = static_cast<int>(m_select.size());
+    for (;;) {
+        auto stepped = query.Step();
+        if (!stepped) {
+            Fail(stepped.Message());
+            return false;
+        }
+        if (!stepped.Value()) {
+            return true;
+        }
+        BrowseRow row;
+        row.columns.reserve(m_select.size());
+        for (int column = 0; column < columns; ++column) {
+            row.columns.push_back(query.ColumnValue(column));
+        }
+        row.rowid = query.ColumnInt(columns);
+        rows.push_back(std::move(row));
+    }
+}
+
+void NqvSql1::MakeShown(BrowseRow& row)
+{
+    int columns = 0;
+    for (const QueueField& queue : m_queue) {
+        columns = std::max(columns, queue.column);
+    }
+    if (m_window != nullptr && m_list != 0) {
+        columns = std::max(columns, static_cast<int>(m_window->Columns(m_list).size()));
+    }
+    row.shown.cells.assign(static_cast<std::size_t>(columns), Value());
+    row.shown.icons.assign(static_cast<std::size_t>(columns), 0);
+    row.shown.id = row.rowid;
+    for (const QueueField& queue : m_queue) {
+        if (queue.column > 0) {
+            const SelectField& field = m_select[queue.select];
+            row.shown.cells[static_cast<std::size_t>(queue.column - 1)]
+                = browse::ColumnToFieldValue(field.record->Meta().Fields()[field.field], row.columns[queue.select]);
+        }
+    }
+    UpdateQueue(row);
+}
+
+void NqvSql1::ShowPage(int select_row)
+{
+    std::vector<ListRow> shown;
+    shown.reserve(m_page.size());
+    for (const BrowseRow& row : m_page) {
+        shown.push_back(row.shown);
+    }
+    m_window->SetRows(m_list, std::move(shown));
+    m_window->SetSelection(m_list, m_page.empty() ? 0 : std::max(select_row, 1));
+}
+
+void NqvSql1::RowToBuffers(const BrowseRow& row)
+{
+    for (std::size_t at = 0; at < m_select.size() && at < row.columns.size(); ++at) {
+        const SelectField& field = m_select[at];
+        const FieldMeta& meta = field.record->Meta().Fields()[field.field];
+        meta.from_column(*field.record, row.columns[at], ColumnMeaning::Stored);
+        field.record->SetNullAt(field.field, row.columns[at].IsNull());
+    }
+    if (m_fetch_record) {
+        FetchWholeRecord(row.rowid);
+    }
+}
+
+void NqvSql1::FetchWholeRecord(std::int64_t rowid)
+{
+    if (m_main == nullptr) {
+        return;
+    }
+    const TableMeta& meta = m_main->Meta();
+    const std::string text
+        = "SELECT " + table_sql::ColumnList(meta) + " FROM " + table_sql::Table(meta) + " WHERE rowid = ?";
+    auto connection = sql::Connection::Current();
+    if (!connection) {
+        Fail(connection.Message());
+        return;
+    }
+    auto prepared = connection.Value()->Prepare(text);
+    if (!prepared || !prepared.Value().Bind(1, Value(rowid))) {
+        Fail(prepared ? "the row could not be bound" : prepared.Message());
+        return;
+    }
+    auto stepped = prepared.Value().Step();
+    if (!stepped || !stepped.Value()) {
+        Fail(stepped ? "the highlighted row is no longer in " + std::string(meta.Name()) : stepped.Message());
+        return;
+    }
+    Record& record = m_main->Buffer();
+    for (std::size_t at = 0; at < meta.Fields().size(); ++at) {
+        const Value column = prepared.Value().ColumnValue(static_cast<int>(at));
+        meta.Fields()[at].from_column(record, column, ColumnMeaning::Stored);
+        record.SetNullAt(at, column.IsNull());
+    }
+}
+
+void NqvSql1::Fail(std::string why)
+{
+    m_last_error = std::move(why);
+}
+
+std::string NqvSql1::LocatorText() const
+{
+    const int locator = m_locator == nullptr ? 0 : m_locator->LocatorControl();
+    if (locator == 0) {
+        return {};
+    }
+    const std::string& use = m_window->Spec(locator).use;
+    if (!use.empty() && m_window->Binding() != nullptr) {
+        if (auto value = m_window->Binding()->Get(use)) {
+            return value->ToText();
+        }
+    }
+    return m_window->Text(locator);
+}
+
+std::string NqvSql1::FormatSection() const
+{
+    return m_procedure + "." + m_object;
+}
+
+} // namespace tv

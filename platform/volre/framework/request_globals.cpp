@@ -1,0 +1,20 @@
+#include "platform/volre/framework/request_globals.h"
+
+#include "platform/volre/globals.h"
+
+namespace tv::framework {
+
+static_assert(
+    kRequestInsert == RequestInsert && kRequestView == RequestView && kResponseCancelled == ResponseCancelled);
+
+Byte& RequestGlobal()
+{
+    return GlobalRequest;
+}
+
+Byte& ResponseGlobal()
+{
+    return GlobalResponse;
+}
+
+} // namespace tv::framework
