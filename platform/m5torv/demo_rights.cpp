@@ -1,6 +1,7 @@
 #include "platform/m5torv/demo_rights.h"
 
 #include "platform/m5torv/rights_store.h"
+#include "platform/server/database_files.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/statement.h"
 #include "platform/sql/transaction.h"
@@ -120,6 +121,14 @@ sql::Status SeedDemoRights(Long app)
         return seeded;
     }
     return transaction.Commit();
+}
+
+sql::Status CreateDemoDatabase(const std::string& path, Long app)
+{
+    if (sql::Status created = server::CreateDatabase(path); !created.IsOk()) {
+        return created;
+    }
+    return SeedDemoRights(app);
 }
 
 } // namespace tv

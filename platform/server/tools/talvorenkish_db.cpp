@@ -1,6 +1,8 @@
 // talvorenkish-db create FILE: makes a new database with the schema and the demo data.
 
+#include "platform/m5torv/demo_rights.h"
 #include "platform/server/database_files.h"
+#include "platform/volre/globals.h"
 
 #include <cstdio>
 #include <string_view>
@@ -21,7 +23,7 @@ int main(int argc, char** argv)
         return Usage();
     }
     const std::string path = argv[2];
-    const tv::sql::Status created = tv::server::CreateDatabase(path);
+    const tv::sql::Status created = tv::CreateDemoDatabase(path, tv::GLO.AppNumQueue.Get());
     if (!created.IsOk()) {
         std::fprintf(stderr, "talvorenkish-db: %s\n", created.Message().c_str());
         return 1;
