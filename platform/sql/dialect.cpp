@@ -134,6 +134,34 @@ private:
         return std::nullopt;
     }
 
+    // dateadd( Month , ...: the index of the bare date-part word that opens the call's arguments.
+    std::optional<std::size_t> DatePartArgument(std::size_t i) const
+    {
+        const Token& token = m_tokens[i];
+        if (token.kind != TokenKind::Word || !FollowedBySymbol(i, '(')) {
+            return std::nullopt;
+        }
+        bool date_function = false;
+        for (const char* function : { "dateadd", "datediff", "datepart", "datename" }) {
+            date_function = date_function || SameWord(token.text, function);
+        }
+        if (!date_function) {
+            return std::nullopt;
+        }
+        auto paren = NextSignificant(i + 1);
+        auto part = paren ? NextSignificant(*paren + 1) : std::nullopt;
+        if (!part || m_tokens[*part].kind != TokenKind::Word || !FollowedBySymbol(*part, ',')) {
+            return std::nullopt;
+        }
+        for (const char* word : { "year", "yy", "yyyy", "quarter", "qq", "month", "mm", "week", "wk", "day", "dd",
+                 "dayofyear", "dy", "weekday", "dw", "hour", "hh", "minute", "mi", "second", "ss" }) {
+            if (SameWord(m_tokens[*part].text, word)) {
+                return part;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Writes the token at i, or its rewrite; returns the index of the next token to write.
     std::size_t Emit(std::size_t i)
     {
@@ -165,6 +193,14 @@ private:
                 m_out += "()";
                 return i + 1;
             }
+        }
+        if (auto part = DatePartArgument(i)) {
+            // The server names the date part as a bare word; the function takes it as a text.
+            for (std::size_t k = i; k < *part; ++k) {
+                m_out += m_tokens[k].text;
+            }
+            m_out += "'" + std::string(m_tokens[*part].text) + "'";
+            return *part + 1;
         }
         if (SameWord(token.text, "isnull") && FollowedBySymbol(i, '(')) {
             m_out += "coalesce";
