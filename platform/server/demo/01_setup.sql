@@ -190,12 +190,12 @@ INSERT INTO ZVReportID (ReportID, Label, ReportFile, Module, Permission) VALUES
     ('3000010', 'Print5', 'reports/in_purchase_return_5.rpt', 'IN', 1);
 
 INSERT INTO ZV_PrintButtonParameter (ReportID, ParamName, DataType, Kind, Value) VALUES
-    ('3000002', 'SiteID', 'String', 'F', 'INT4:SiteID'),
-    ('3000002', 'Sys', 'Long', 'F', 'INT4:Sys'),
-    ('3000002', 'Title', 'String', 'C', 'Goods Receipt Note'),
-    ('3000007', 'SiteID', 'String', 'F', 'INT4:SiteID'),
-    ('3000007', 'Sys', 'Long', 'F', 'INT4:Sys'),
-    ('3000007', 'Title', 'String', 'C', 'Purchase Return Note');
+    ('3000002', 'SiteID', 'String', 'E', 'INT4:SiteID'),
+    ('3000002', 'Sys', 'Long', 'E', 'INT4:Sys'),
+    ('3000002', 'Title', 'String', 'U', 'Goods Receipt Note'),
+    ('3000007', 'SiteID', 'String', 'E', 'INT4:SiteID'),
+    ('3000007', 'Sys', 'Long', 'E', 'INT4:Sys'),
+    ('3000007', 'Title', 'String', 'U', 'Purchase Return Note');
 
 INSERT INTO ZVForm (FormSetID, EntityID, TrType, FormKind, ReportFile) VALUES
     ('STD', 'PTA', 'RCV1', 11, 'reports/forms/pta_receiving.rpt'),

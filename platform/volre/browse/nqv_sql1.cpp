@@ -313,8 +313,21 @@ void NqvSql1::Reset(bool force)
     if (!Usable()) {
         return;
     }
-    if (force || ConditionValues() != m_loaded_with) {
+    if (force) {
         ReadPage(m_offset, std::max(Selected(), 1));
+        return;
+    }
+    // The statement is built once: to see whether the conditions' values changed and, if so, to read.
+    auto parts = BuildParts();
+    if (!parts) {
+        return;
+    }
+    std::vector<Value> values;
+    for (const auto& condition : parts->conditions) {
+        values.insert(values.end(), condition.values.begin(), condition.values.end());
+    }
+    if (values != m_loaded_with) {
+        ReadPage(*parts, m_offset, std::max(Selected(), 1));
     }
 }
 
@@ -631,14 +644,22 @@ bool NqvSql1::ReadPage(std::int64_t offset, int select_row)
     if (!parts) {
         return false;
     }
+    return ReadPage(*parts, offset, select_row);
+}
+
+bool NqvSql1::ReadPage(const browse::StatementParts& parts, std::int64_t offset, int select_row)
+{
+    if (!Usable()) {
+        return false;
+    }
     std::vector<BrowseRow> rows;
-    const auto statement = browse::PageStatement(*parts, std::max<std::int64_t>(offset, 0), m_page_rows + 1);
+    const auto statement = browse::PageStatement(parts, std::max<std::int64_t>(offset, 0), m_page_rows + 1);
     if (!RunQuery(statement, rows)) {
         return false;
     }
     m_last_error.clear();
     m_loaded_with.clear();
-    for (const auto& condition : parts->conditions) {
+    for (const auto& condition : parts.conditions) {
         m_loaded_with.insert(m_loaded_with.end(), condition.values.begin(), condition.values.end());
     }
     m_more = rows.size() > static_cast<std::size_t>(m_page_rows);
@@ -670,7 +691,12 @@ bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<Brow
         Fail(connection.Message());
         return false;
     }
-    auto prepared = connection.Value()->PrepareDialect(statement.sql);
+    if (statement.sql != m_translated_from) {
+        m_translated = sql::TranslateDialect(statement.sql);
+        m_translated_from = statement.sql;
+    }
+    auto prepared = m_translated.is_routine_call ? connection.Value()->PrepareDialect(statement.sql)
+                                                 : connection.Value()->Prepare(m_translated.sql);
     if (!prepared) {
         Fail(prepared.Message());
         return false;

@@ -3,6 +3,7 @@
 #include "platform/runtime/expression.h"
 #include "platform/runtime/field_types.h"
 #include "platform/runtime/value.h"
+#include "platform/sql/dialect.h"
 #include "platform/ui/list_row.h"
 #include "platform/volre/browse/browse_statement.h"
 #include "platform/volre/browse/nqv_buttons.h"
@@ -206,6 +207,7 @@ private:
     const SelectField* FindSelect(std::string_view name) const;
     std::optional<browse::StatementParts> BuildParts();
     bool ReadPage(std::int64_t offset, int select_row);
+    bool ReadPage(const browse::StatementParts& parts, std::int64_t offset, int select_row);
     bool RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows);
     void MakeShown(BrowseRow& row);
     void ShowPage(int select_row);
@@ -253,6 +255,9 @@ private:
     std::vector<Value> m_loaded_with; // condition values of the last read, to tell a change
     std::string m_last_error;
     std::string m_last_statement;
+    // The last page statement as the engine runs it; a list reads page after page with the same text.
+    std::string m_translated_from;
+    sql::Translation m_translated;
 };
 
 } // namespace tv

@@ -113,7 +113,12 @@ void WindowManager::AddHistoryFile(FormFile& file)
 
 void WindowManager::AddUpdateFile(FileManager& file)
 {
-    m_owned_files.push_back(std::make_unique<FileManagerFormFile>(file));
+    AddUpdateFile(file, NewRecordKey::AsPrimed);
+}
+
+void WindowManager::AddUpdateFile(FileManager& file, NewRecordKey new_key)
+{
+    m_owned_files.push_back(std::make_unique<FileManagerFormFile>(file, new_key));
     m_update_file = m_owned_files.back().get();
 }
 
@@ -199,10 +204,26 @@ void WindowManager::TranslateTexts()
     };
     m_window->SetTitle(translate(m_window->Title()));
     for (int control = 1; control <= m_window->ControlCount(); ++control) {
-        if (HasCaption(m_window->Spec(control).kind) && !m_window->Text(control).empty()) {
+        const ControlSpec& spec = m_window->Spec(control);
+        if (HasCaption(spec.kind) && !m_window->Text(control).empty()) {
             m_window->SetText(control, translate(m_window->Text(control)));
         }
+        if (spec.kind == ControlKind::DropList && !spec.items.empty()) {
+            TranslateEntries(control, translate);
+        }
     }
+}
+
+// Only what the entries show changes: a chosen entry still stores the value the layout gives it.
+void WindowManager::TranslateEntries(int control, const std::function<std::string(std::string)>& translate)
+{
+    std::vector<ListRow> rows = m_window->Rows(control);
+    for (ListRow& row : rows) {
+        if (!row.cells.empty() && row.cells.front().GetKind() == Value::Kind::Text) {
+            row.cells.front() = Value(translate(row.cells.front().ToText()));
+        }
+    }
+    m_window->SetRows(control, std::move(rows));
 }
 
 void WindowManager::ApplyViewOnly()
@@ -235,11 +256,12 @@ Byte WindowManager::PrimeFields()
     return LevelGoOn;
 }
 
-void WindowManager::PrimeNewRecord()
+Byte WindowManager::PrimeNewRecord()
 {
     m_update_file->Buffer().Clear();
-    (void)PrimeFields();
+    const Byte primed = PrimeFields();
     m_primed = TakeSnapshot(m_update_file->Buffer());
+    return primed;
 }
 
 Byte WindowManager::PrimeUpdate()
@@ -519,7 +541,11 @@ Byte WindowManager::TakeCompleted()
         return written;
     }
     if (m_request == kRequestInsert && m_batch_insert && m_update_file != nullptr) {
-        PrimeNewRecord();
+        if (PrimeNewRecord() != LevelGoOn) {
+            // Without its key the next record could only be stored wrongly; the ones stored stay stored.
+            SetResponse(kResponseCompleted);
+            return LevelGoOn;
+        }
         Reset(true);
         if (m_first_field != 0) {
             m_window->Select(m_first_field);

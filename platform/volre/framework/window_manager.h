@@ -5,6 +5,7 @@
 #include "platform/ui/event.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "platform/volre/framework/file_manager_form_file.h"
 
 #include <cstddef>
 #include <functional>
@@ -86,6 +87,8 @@ public:
     void AddItem(int control, Byte response);
     void AddUpdateFile(FormFile& file);
     void AddUpdateFile(FileManager& file);
+    // The table's new records take their next system number when primed (see NewRecordKey).
+    void AddUpdateFile(FileManager& file, NewRecordKey new_key);
     // The history record; its last saved copy is kept per thread, so a later form of the same table recalls it.
     void AddHistoryFile(FormFile& file);
     void AddHistoryFile(FileManager& file);
@@ -172,10 +175,11 @@ private:
     bool TakesPartInAcceptAll(int control) const;
     void ApplyViewOnly();
     void TranslateTexts();
+    void TranslateEntries(int control, const std::function<std::string(std::string)>& translate);
     void RememberSaved();
     bool RecallHistory(int control);
     bool RecordChanged() const;
-    void PrimeNewRecord();
+    Byte PrimeNewRecord();
 
     struct HistoryField {
         int control;

@@ -1,6 +1,7 @@
 // The list over a million receipts against the raw statement for the same page.
 #include "platform/server/database_files.h"
 #include "platform/sql/connection.h"
+#include "platform/sql/database.h"
 #include "platform/sql/statement.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/window.h"
@@ -9,8 +10,12 @@
 #include "platform/volre/records.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +27,52 @@ struct BenchWorld {
     tv::NqvSql1 list;
 };
 
+// The receipts filled: TV_BENCH_ROWS in the environment, else a million.
+std::int64_t ReceiptRows()
+{
+    static const std::int64_t rows = [] {
+        const char* text = std::getenv("TV_BENCH_ROWS");
+        const long long wanted = text != nullptr ? std::atoll(text) : 0;
+        return wanted > 0 ? static_cast<std::int64_t>(wanted) : std::int64_t { 1000000 };
+    }();
+    return rows;
+}
+
+constexpr std::int64_t kSuppliers = 500;
+
+[[noreturn]] void Abandon(const std::string& what)
+{
+    std::fprintf(stderr, "browse_bench: %s\n", what.c_str());
+    std::exit(2);
+}
+
+void Run(tv::sql::Connection& db, const std::string& sql, const std::vector<tv::Value>& values = {})
+{
+    auto statement = db.Prepare(sql);
+    if (!statement.IsOk()) {
+        Abandon(sql + ": " + statement.Message());
+    }
+    if (const auto bound = statement.Value().BindAll(values); !bound.IsOk()) {
+        Abandon(sql + ": " + bound.Message());
+    }
+    if (const auto ran = statement.Value().Run(); !ran.IsOk()) {
+        Abandon(sql + ": " + ran.Message());
+    }
+}
+
+std::int64_t CountOf(tv::sql::Connection& db, const std::string& sql)
+{
+    auto statement = db.Prepare(sql);
+    if (!statement.IsOk()) {
+        Abandon(sql + ": " + statement.Message());
+    }
+    auto row = statement.Value().Step();
+    if (!row.IsOk() || !row.Value()) {
+        Abandon(sql + ": no count");
+    }
+    return statement.Value().ColumnInt(0);
+}
+
 void Fill()
 {
     static bool filled = false;
@@ -29,22 +80,46 @@ void Fill()
         return;
     }
     filled = true;
-    const auto path
+    static const auto path
         = std::filesystem::temp_directory_path() / ("tv_browse_bench_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(path);
     tv::server::CreateOptions options;
     options.with_demo_data = false;
-    if (!tv::server::CreateDatabase(path.string(), options).IsOk()) {
-        std::abort();
+    if (const auto created = tv::server::CreateDatabase(path.string(), options); !created.IsOk()) {
+        Abandon("the database could not be made: " + created.Message());
     }
-    auto& db = *tv::sql::Connection::Current().Value();
-    (void)db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-                     "INSERT INTO APSupplier (SuppID, SuppName) SELECT 'S' || i, 'Supplier ' || i FROM n");
-    (void)db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                     "INSERT INTO INTransHdr (SiteID, Sys, TrNo, TrDate, SuppID, NetAmt, TransCode, PeriodID) "
-                     "SELECT 'S1', i, printf('R-%07d', i), date('2020-01-01', '+' || (i % 2000) || ' days'), "
-                     "'S' || (i % 500 + 1), i * 100, 1 + (i % 2), 1 FROM n");
-    (void)db.Execute("CREATE INDEX IF NOT EXISTS bench_trno ON INTransHdr (TrNo)");
+    // A million receipts are not left behind in the temporary directory.
+    std::atexit([] {
+        tv::sql::Database::Close();
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    });
+    auto connection = tv::sql::Connection::Current();
+    if (!connection.IsOk()) {
+        Abandon(connection.Message());
+    }
+    auto& db = *connection.Value();
+    Run(db, "BEGIN");
+    Run(db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO APSupplier (SuppID, SuppName) SELECT 'S' || i, 'Supplier ' || i FROM n",
+        { tv::Value(kSuppliers) });
+    Run(db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO INTransHdr (SiteID, Sys, TrNo, TrDate, SuppID, NetAmt, TransCode, PeriodID) "
+        "SELECT 'S1', i, printf('R-%07d', i), date('2020-01-01', '+' || (i % 2000) || ' days'), "
+        "'S' || (i % ? + 1), i * 100, 1 + (i % 2), 1 FROM n",
+        { tv::Value(ReceiptRows()), tv::Value(kSuppliers) });
+    Run(db, "COMMIT");
+    // The number's key (TRNO_) already gives the index the list's order reads through.
+    const std::int64_t receipts = CountOf(db, "SELECT COUNT(*) FROM INTransHdr");
+    const std::int64_t suppliers = CountOf(db, "SELECT COUNT(*) FROM APSupplier");
+    if (receipts != ReceiptRows() || suppliers != kSuppliers) {
+        Abandon("filled " + std::to_string(receipts) + " receipts and " + std::to_string(suppliers) + " suppliers, not "
+            + std::to_string(ReceiptRows()) + " and " + std::to_string(kSuppliers));
+    }
+    std::fprintf(stderr, "browse_bench: %lld receipts, %lld suppliers\n", static_cast<long long>(receipts),
+        static_cast<long long>(suppliers));
 }
 
 std::unique_ptr<BenchWorld> OpenList()
@@ -75,6 +150,14 @@ std::unique_ptr<BenchWorld> OpenList()
     return world;
 }
 
+// A receipt number in the middle of the table.
+std::string LocatedNumber()
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "R-%07lld", static_cast<long long>(ReceiptRows() / 2));
+    return text;
+}
+
 // The statement the list runs for one page, written by hand.
 void RawPage(std::int64_t offset)
 {
@@ -82,10 +165,43 @@ void RawPage(std::int64_t offset)
     auto statement = db.Prepare("SELECT INT4.SiteID, INT4.Sys, INT4.TrNo, APS4.SuppName, INT4.rowid FROM INTransHdr "
                                 "AS INT4 LEFT JOIN APSupplier AS APS4 ON APS4.SuppID = INT4.SuppID WHERE "
                                 "INT4.TransCode = 1 ORDER BY INT4.TrNo, INT4.rowid LIMIT 21 OFFSET ?");
-    (void)statement.Value().Bind(1, tv::Value(offset));
-    while (statement.Value().Step().Value()) {
-        benchmark::DoNotOptimize(statement.Value().ColumnText(2));
+    if (!statement.IsOk() || !statement.Value().Bind(1, tv::Value(offset)).IsOk()) {
+        Abandon("the raw page statement failed: " + statement.Message());
     }
+    int rows = 0;
+    for (;;) {
+        auto row = statement.Value().Step();
+        if (!row.IsOk()) {
+            Abandon("the raw page failed: " + row.Message());
+        }
+        if (!row.Value()) {
+            break;
+        }
+        ++rows;
+        // The list copies every selected column, so the raw statement reads them too.
+        for (int column = 0; column < 5; ++column) {
+            benchmark::DoNotOptimize(statement.Value().ColumnValue(column));
+        }
+    }
+    if (rows == 0) {
+        Abandon("the raw page read no rows");
+    }
+}
+
+// The list answers with a page; one that read nothing or failed is not a figure.
+void CheckList(const tv::NqvSql1& list, benchmark::State& state)
+{
+    if (!list.LastError().empty()) {
+        state.SkipWithError(("the list failed: " + list.LastError()).c_str());
+    }
+}
+
+void ReportPeakMemory(benchmark::State& state)
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["rows"] = static_cast<double>(ReceiptRows());
 }
 
 void BM_ListFirstPage(benchmark::State& state)
@@ -94,6 +210,13 @@ void BM_ListFirstPage(benchmark::State& state)
     for (auto _ : state) {
         world->list.SelectBrowse();
     }
+    CheckList(world->list, state);
+    ReportPeakMemory(state);
+    static const bool told = [&world] {
+        std::fprintf(stderr, "browse_bench: the list's page statement: %s\n", world->list.LastStatement().c_str());
+        return true;
+    }();
+    (void)told;
 }
 
 void BM_RawFirstPage(benchmark::State& state)
@@ -113,6 +236,8 @@ void BM_ListTenPages(benchmark::State& state)
             world->list.NextPage();
         }
     }
+    CheckList(world->list, state);
+    ReportPeakMemory(state);
 }
 
 void BM_RawTenPages(benchmark::State& state)
@@ -129,8 +254,13 @@ void BM_ListLocate(benchmark::State& state)
 {
     auto world = OpenList();
     for (auto _ : state) {
-        world->list.Locate("R-0500000");
+        if (!world->list.Locate(LocatedNumber())) {
+            state.SkipWithError("the locator found nothing");
+            break;
+        }
     }
+    CheckList(world->list, state);
+    ReportPeakMemory(state);
 }
 
 void BM_RawLocate(benchmark::State& state)
@@ -140,8 +270,13 @@ void BM_RawLocate(benchmark::State& state)
     for (auto _ : state) {
         auto count = db.Prepare("SELECT COUNT(*) FROM INTransHdr AS INT4 LEFT JOIN APSupplier AS APS4 ON APS4.SuppID "
                                 "= INT4.SuppID WHERE INT4.TransCode = 1 AND (INT4.TrNo < ? OR INT4.TrNo IS NULL)");
-        (void)count.Value().Bind(1, tv::Value("R-0500000"));
-        (void)count.Value().Step();
+        if (!count.IsOk() || !count.Value().Bind(1, tv::Value(LocatedNumber())).IsOk()) {
+            Abandon("the raw count failed: " + count.Message());
+        }
+        auto row = count.Value().Step();
+        if (!row.IsOk() || !row.Value()) {
+            Abandon("the raw count gave no row");
+        }
         RawPage(count.Value().ColumnInt(0));
     }
 }

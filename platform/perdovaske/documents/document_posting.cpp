@@ -1,0 +1,207 @@
+#include "platform/perdovaske/documents/document_posting.h"
+
+#include "platform/perdovaske/currency_conversion.h"
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/text.h"
+#include "platform/server/routines/document_routine_support.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/statement.h"
+#include "platform/sql/transaction.h"
+
+#include <map>
+#include <vector>
+
+namespace tv::perdovaske {
+
+namespace {
+
+using namespace server::documents;
+
+constexpr int kAmountScale = 4;
+constexpr Short kReceiptCode = 1;
+
+struct PostedLine {
+    Long line_no = 0;
+    std::string item;
+    std::string location;
+    std::string line_type;
+    Decimal qty; // inventory unit
+    Decimal value; // document currency, after line and invoice discounts
+    Long inventory_coa = 0;
+    Long accrued_coa = 0;
+};
+
+sql::Result<std::vector<PostedLine>> ReadLines(const StoredDocument& stored)
+{
+    auto connection = sql::Connection::Current();
+    if (!connection.IsOk()) {
+        return connection.GetError();
+    }
+    auto prepared = connection.Value()->Prepare(
+        "SELECT d.LineNo, d.ItemID, d.LocationID, d.LineType, d.Qty, d.GrossAmt - d.DiscAmt - d.InvDiscAmt, "
+        "g.InventoryCOA, g.AccruedCOA, g.ID FROM INTransDtl d LEFT JOIN INItem i ON i.ItemID = d.ItemID "
+        "LEFT JOIN INGLGroup g ON g.ID = i.GL_GroupID WHERE d.SiteID = ? AND d.Sys = ? ORDER BY d.LineNo");
+    if (!prepared.IsOk()) {
+        return prepared.GetError();
+    }
+    sql::Statement& row = prepared.Value();
+    if (sql::Status bound = row.BindAll(std::vector<Value> { Value(stored.site), Value(stored.sys) }); !bound.IsOk()) {
+        return bound.GetError();
+    }
+    std::vector<PostedLine> lines;
+    for (;;) {
+        auto step = row.Step();
+        if (!step.IsOk()) {
+            return step.GetError();
+        }
+        if (!step.Value()) {
+            break;
+        }
+        PostedLine line;
+        line.line_no = static_cast<Long>(row.ColumnInt(0));
+        line.item = std::string(TrimRight(row.ColumnText(1)));
+        line.location = std::string(TrimRight(row.ColumnText(2)));
+        line.line_type = std::string(TrimRight(row.ColumnText(3)));
+        line.qty = row.ColumnDecimalUnits(4, kAmountScale);
+        line.value = row.ColumnDecimalUnits(5, kAmountScale);
+        if (row.IsNull(8)) {
+            return Refusal("the item \"" + line.item + "\" of line " + std::to_string(line.line_no)
+                + " has no ledger group to post to");
+        }
+        line.inventory_coa = static_cast<Long>(row.ColumnInt(6));
+        line.accrued_coa = static_cast<Long>(row.ColumnInt(7));
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty()) {
+        return Refusal(stored.Describe() + " has no lines to post");
+    }
+    return lines;
+}
+
+sql::Status CheckPostable(const StoredDocument& stored)
+{
+    if (stored.IsVoid()) {
+        return Refusal(stored.Describe() + " is void and cannot be posted.");
+    }
+    if (!stored.IsApproved()) {
+        return Refusal(stored.Describe() + " is not approved and cannot be posted.");
+    }
+    if (stored.IsPosted()) {
+        return Refusal(stored.Describe() + " has already been posted.");
+    }
+    return RequireOpenPeriod(stored, "posted");
+}
+
+sql::Status Run(std::string_view statement, const std::vector<Value>& values)
+{
+    auto done = Execute(statement, values);
+    return done.IsOk() ? sql::Status::Ok() : sql::Status(done.GetError());
+}
+
+// The journal rows: per account, debits first, in the order the lines first name the accounts.
+struct JournalSide {
+    std::vector<Long> order;
+    std::map<Long, Decimal> amounts;
+    std::map<Long, const char*> remarks;
+
+    void Add(Long coa, const Decimal& amount, const char* remark)
+    {
+        if (!amounts.contains(coa)) {
+            order.push_back(coa);
+            remarks[coa] = remark;
+        }
+        amounts[coa] += amount;
+    }
+};
+
+sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedLine>& lines, std::string_view login)
+{
+    auto base = QueryValue("SELECT CurrencyID FROM ZVEntity WHERE EntityID = ?", { Value(stored.entity) });
+    if (!base.IsOk()) {
+        return base.GetError();
+    }
+    if (!base.Value().has_value()) {
+        return Refusal("the entity \"" + stored.entity + "\" of " + stored.Describe() + " does not exist");
+    }
+    const std::string base_currency(TrimRight(base.Value()->ToText()));
+    const bool receipt = stored.transcode == kReceiptCode;
+    const Decimal sign = receipt ? Decimal(1) : Decimal(-1);
+    JournalSide debit;
+    JournalSide credit;
+    for (const PostedLine& line : lines) {
+        auto value = ConvertCurrencyAmount(stored.rate_period, stored.currency, base_currency, line.value);
+        if (!value.IsOk()) {
+            return Refusal("line " + std::to_string(line.line_no) + " cannot be valued in " + base_currency + ": "
+                + value.Message());
+        }
+        const Decimal base_value = value.Value().Stored(kAmountScale);
+        (receipt ? debit : credit).Add(line.inventory_coa, base_value, "Inventory");
+        (receipt ? credit : debit).Add(line.accrued_coa, base_value, "Accrued purchases");
+        // Trailer lines (freight, handling) add to the cost but move no goods.
+        if (line.line_type == "T") {
+            continue;
+        }
+        auto movement = Execute("INSERT INTO INStockMovement (SiteID, Sys, LineNo, TransCode, TrNo, TrDate, PeriodID, "
+                                "ItemID, LocationID, Qty, Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            { Value(stored.site), Value(stored.sys), Value(line.line_no), Value(stored.transcode), Value(stored.trno),
+                Value(stored.date), Value(stored.period), Value(line.item), Value(line.location),
+                Value((sign * line.qty).ToUnits(kAmountScale)), Value((sign * base_value).ToUnits(kAmountScale)) });
+        if (!movement.IsOk()) {
+            return movement.GetError();
+        }
+    }
+    const std::string description = std::string(receipt ? "Goods receipt " : "Purchase return ") + stored.trno;
+    if (sql::Status header = Run("INSERT INTO GLTrHdr (SiteID, Sys, TrNo, TrDate, PeriodID, EntityID, JournalType, "
+                                 "Module, Description, Posted) VALUES (?, ?, ?, ?, ?, ?, 'IN', 'IN', ?, 0)",
+            { Value(stored.site), Value(stored.sys), Value(stored.trno), Value(stored.date), Value(stored.period),
+                Value(stored.entity), Value(description) });
+        !header.IsOk()) {
+        return header;
+    }
+    Long line_no = 0;
+    for (const auto* side : { &debit, &credit }) {
+        const bool is_debit = side == &debit;
+        for (const Long coa : side->order) {
+            const std::int64_t units = side->amounts.at(coa).ToUnits(kAmountScale);
+            const char* remark = side->remarks.at(coa);
+            if (sql::Status row = Run("INSERT INTO GLJournal (SiteID, Sys, LineNo, COAID, Debit, Credit, Remarks) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    { Value(stored.site), Value(stored.sys), Value(++line_no), Value(coa),
+                        Value(is_debit ? units : std::int64_t { 0 }), Value(is_debit ? std::int64_t { 0 } : units),
+                        Value(remark) });
+                !row.IsOk()) {
+                return row;
+            }
+        }
+    }
+    return Run("UPDATE INTransHdr SET Posted = 1, Changed_by = ? WHERE SiteID = ? AND Sys = ?",
+        { Value(std::string(TrimRight(login))), Value(stored.site), Value(stored.sys) });
+}
+
+} // namespace
+
+sql::Status PostInventoryDocument(std::string_view site, Long sys, std::string_view login)
+{
+    sql::Transaction transaction;
+    if (!transaction.Begun().IsOk()) {
+        return transaction.Begun();
+    }
+    auto document = ReadDocument(TrimRight(site), sys);
+    if (!document.IsOk()) {
+        return document.GetError();
+    }
+    if (sql::Status postable = CheckPostable(document.Value()); !postable.IsOk()) {
+        return postable;
+    }
+    auto lines = ReadLines(document.Value());
+    if (!lines.IsOk()) {
+        return lines.GetError();
+    }
+    if (sql::Status written = WritePosting(document.Value(), lines.Value(), login); !written.IsOk()) {
+        static_cast<void>(transaction.Rollback());
+        return written;
+    }
+    return transaction.Commit();
+}
+
+} // namespace tv::perdovaske

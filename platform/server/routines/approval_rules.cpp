@@ -1,0 +1,121 @@
+#include "platform/server/routines/approval_rules.h"
+
+#include "platform/runtime/text.h"
+#include "platform/server/routines/document_routine_support.h"
+
+#include <algorithm>
+
+namespace tv::server::approval {
+
+namespace {
+
+using namespace documents;
+
+sql::Result<Rule> ReadRule(std::int64_t pk)
+{
+    Rule rule;
+    if (pk == 0) {
+        return rule;
+    }
+    auto sequential = QueryInt("SELECT Sequential FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
+    auto partial = QueryInt("SELECT Partial FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
+    auto minimal = QueryInt("SELECT Minimal FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
+    auto by_group = QueryInt("SELECT \"Group\" FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
+    for (const auto* read : { &sequential, &partial, &minimal, &by_group }) {
+        if (!read->IsOk()) {
+            return read->GetError();
+        }
+    }
+    rule.pk = pk;
+    rule.sequential = sequential.Value() == 1;
+    rule.partial = partial.Value() == 1;
+    rule.minimal = minimal.Value();
+    rule.by_group = by_group.Value() != 0;
+    return rule;
+}
+
+// How many approvals (of approvers, or of groups) the rule needs out of `available`.
+std::int64_t Needed(const Rule& rule, std::int64_t available)
+{
+    if (rule.pk == 0) {
+        return 1;
+    }
+    if (!rule.partial) {
+        return available;
+    }
+    return std::clamp<std::int64_t>(rule.minimal, 1, std::max<std::int64_t>(available, 1));
+}
+
+} // namespace
+
+sql::Result<Rule> RuleForType(std::string_view trtype, std::int64_t amount_units)
+{
+    auto pk = QueryInt("SELECT d.PK FROM ZVTRType t JOIN ZVApprovalSetDtl d ON d.AppSetID = t.AppSetID "
+                       "WHERE t.TrType = ? AND t.AppSetID <> '' AND ? BETWEEN d.FromAmount AND d.ToAmount "
+                       "ORDER BY d.FromAmount, d.PK LIMIT 1",
+        { Value(std::string(TrimRight(trtype))), Value(amount_units) });
+    if (!pk.IsOk()) {
+        return pk.GetError();
+    }
+    return ReadRule(pk.Value());
+}
+
+sql::Result<Rule> RuleForDocument(std::string_view site, std::int64_t sys)
+{
+    auto trtype = QueryValue("SELECT TrType FROM INTransHdr WHERE SiteID = ? AND Sys = ?",
+        { Value(std::string(TrimRight(site))), Value(sys) });
+    if (!trtype.IsOk()) {
+        return trtype.GetError();
+    }
+    if (!trtype.Value().has_value()) {
+        return Rule {};
+    }
+    auto amount = QueryInt("SELECT coalesce(ApprovalAmount, 0) FROM vSumINTransDtl WHERE SiteID = ? AND Sys = ?",
+        { Value(std::string(TrimRight(site))), Value(sys) });
+    if (!amount.IsOk()) {
+        return amount.GetError();
+    }
+    return RuleForType(trtype.Value()->ToText(), amount.Value());
+}
+
+sql::Result<bool> ApprovalsSuffice(std::string_view site, std::int64_t sys)
+{
+    auto rule = RuleForDocument(site, sys);
+    if (!rule.IsOk()) {
+        return rule.GetError();
+    }
+    const std::vector<Value> key { Value(std::string(TrimRight(site))), Value(sys) };
+    const bool with_rule = rule.Value().pk != 0;
+    const bool by_group = with_rule && rule.Value().by_group;
+    // Under a rule its approvers count, whatever rows remain; without one the rows themselves.
+    auto available = with_rule
+        ? QueryInt(by_group ? "SELECT count(DISTINCT GroupNo) FROM ZVApprovalSetUser WHERE PK = ?"
+                            : "SELECT count(*) FROM ZVApprovalSetUser WHERE PK = ?",
+            { Value(rule.Value().pk) })
+        : QueryInt("SELECT count(*) FROM INTransHdrApproval WHERE SiteID = ? AND Sys = ?", key);
+    auto approved = QueryInt(by_group ? "SELECT count(DISTINCT GroupNo) FROM INTransHdrApproval "
+                                        "WHERE SiteID = ? AND Sys = ? AND Approved = 1"
+                                      : "SELECT count(*) FROM INTransHdrApproval "
+                                        "WHERE SiteID = ? AND Sys = ? AND Approved = 1",
+        key);
+    if (!available.IsOk()) {
+        return available.GetError();
+    }
+    if (!approved.IsOk()) {
+        return approved.GetError();
+    }
+    if (available.Value() == 0) {
+        return false;
+    }
+    return approved.Value() >= Needed(rule.Value(), available.Value());
+}
+
+sql::Status ExpectInventoryModule(const Value& module)
+{
+    if (!EqualIgnoringCase(TrimRight(module.ToText()), "IN")) {
+        return Refusal("approval rows are kept for module IN only, not " + module.ToText());
+    }
+    return sql::Status::Ok();
+}
+
+} // namespace tv::server::approval
