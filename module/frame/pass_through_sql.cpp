@@ -84,9 +84,9 @@ void Show(const MessageBox& box)
     }
 }
 
-void ShowFileErrorBox(const std::string& message)
+void ShowStopBox(const std::string& message, std::string_view title)
 {
-    Show(MessageBox::Notice(message, std::string(kFileErrorTitle), Icon::Stop));
+    Show(MessageBox::Notice(message, std::string(title), Icon::Stop));
 }
 
 void ShowPlainBox(const std::string& text)
@@ -120,6 +120,7 @@ bool TestedAfterSetting(FailureVariant variant)
     case FailureVariant::BoxAfterReading:
     case FailureVariant::StopAfterReading:
     case FailureVariant::PlainBoxAfterReading:
+    case FailureVariant::ErrorBoxAfterReading:
         return false;
     }
     return false;
@@ -130,7 +131,10 @@ void React(const PassThroughCall& call, const std::string& message)
     switch (call.on_failure) {
     case FailureVariant::BoxAfterReading:
     case FailureVariant::BoxAfterSetting:
-        ShowFileErrorBox(message);
+        ShowStopBox(message, kFileErrorTitle);
+        break;
+    case FailureVariant::ErrorBoxAfterReading:
+        ShowStopBox(message, kPassThroughErrorTitle);
         break;
     case FailureVariant::StopAfterSetting:
     case FailureVariant::StopAfterReading:

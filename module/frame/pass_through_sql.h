@@ -25,6 +25,7 @@ enum class FailureVariant {
     PlainBoxAfterReading, // box without title or icon after the read
     PlainBoxAfterSetting, // box without title or icon after the statement is set
     NamedBox, // box without title or icon, "<routine> : <message>", after the statement is set
+    ErrorBoxAfterReading, // box "Error" with the stop icon after the read; processing goes on
 };
 
 // What an error 90 on opening the carrier or its view does.
@@ -53,6 +54,7 @@ struct PassThroughAnswer {
 };
 
 inline constexpr std::string_view kFileErrorTitle = "File Error";
+inline constexpr std::string_view kPassThroughErrorTitle = "Error";
 
 // One statement through the calling thread's carrier DUMMYTOTALS and its result view, at most one row read.
 PassThroughAnswer PassThroughSql(const PassThroughCall& call);

@@ -30,7 +30,8 @@ std::optional<Condition> MonthWindow(std::string_view alias)
     const Date document_date = INT4.TrDate;
     const std::string earliest = PassThroughText(PassThroughCall { .statement = kMonthsBackStatement,
         .parameters = { Value(months), Value(document_date) },
-        .result = ResultField::AsText });
+        .result = ResultField::AsText,
+        .on_failure = FailureVariant::ErrorBoxAfterReading });
     const auto lower = Date::ParseServer(TrimRight(earliest));
     const std::string column = Column(alias, "TRDate");
     // Without the server's answer the window has no lower end; the upper end holds all the same.

@@ -91,6 +91,7 @@ Byte PickerWindow::Init()
     WindowManager::Open(window, nullptr);
     if (m_panel) {
         SupplierPanel::PrimeLocator(*this, m_member.primed_supplier, m_member.controls.locator);
+        SupplierPanel::ShowGroupAHeading(window, m_member.controls.list);
         SupplierPanel::ShowGroupCaptions(window);
     }
     if (m_member.fetch_transaction_type) {

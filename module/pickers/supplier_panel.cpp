@@ -13,6 +13,7 @@ namespace tv::pickers {
 namespace {
 
 constexpr Short kBlocked = 1;
+constexpr int kGroupAColumn = 4;
 
 struct PayablesButton {
     std::string_view control;
@@ -91,6 +92,13 @@ void SupplierPanel::ShowGroupCaptions(Window& window)
 {
     ShowCaption(window, "?STRING1", APT.GroupA_Name);
     ShowCaption(window, "?STRING2", APT.GroupB_Name);
+}
+
+void SupplierPanel::ShowGroupAHeading(Window& window, int list)
+{
+    if (list != 0 && static_cast<int>(window.Columns(list).size()) >= kGroupAColumn) {
+        window.SetColumnHeader(list, kGroupAColumn, std::string(TrimRight(APT.GroupA_Name)));
+    }
 }
 
 void SupplierPanel::Follow(Window& window)

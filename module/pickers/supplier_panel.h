@@ -19,6 +19,8 @@ public:
 
     // The group captions of APTABLENAMES, read when the window opened.
     static void ShowGroupCaptions(Window& window);
+    // The list's group-A column is headed by the installation's own name for group A, even an empty one.
+    static void ShowGroupAHeading(Window& window, int list);
 
     // On a list event: the panel follows the highlighted supplier when it is another one.
     void Follow(Window& window);

@@ -31,6 +31,9 @@ public:
     virtual void WindowClosed(const Window& window) = 0;
     virtual void ControlChanged(const Window& window, const ControlChange& change) = 0;
 
+    // A list column's heading changed (column from 1); a display that draws no headings may ignore it.
+    virtual void ColumnHeaderChanged(const Window& /*window*/, int /*control*/, int /*column*/) { }
+
     virtual Button Ask(const MessageBox& box) = 0;
     // The chosen file, or nothing when the operator cancels.
     virtual std::optional<std::string> AskFileName(const FileDialog& dialog) = 0;

@@ -248,6 +248,12 @@ void ScriptedDisplay::ControlChanged(const Window& window, const ControlChange& 
     }
 }
 
+void ScriptedDisplay::ColumnHeaderChanged(const Window& window, int control, int column)
+{
+    Log("  " + window.Describe(control) + " column " + std::to_string(column)
+        + " header = " + Quoted(window.ColumnHeader(control, column)));
+}
+
 Button ScriptedDisplay::Ask(const MessageBox& box)
 {
     m_messages.push_back(box);

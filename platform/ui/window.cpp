@@ -6,6 +6,7 @@
 #include "platform/ui/ui_error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
@@ -295,6 +296,41 @@ void Window::SetSelection(int control, int row)
 const std::vector<ListColumn>& Window::Columns(int control) const
 {
     return State(control).columns;
+}
+
+const ListColumn& Window::ColumnOf(int control, int column) const
+{
+    if (!HasColumns(Spec(control).kind)) {
+        throw UiError(Describe(control) + " has no list columns");
+    }
+    const auto& columns = State(control).columns;
+    if (column < 1 || column > static_cast<int>(columns.size())) {
+        throw UiError(Describe(control) + " has no column " + std::to_string(column));
+    }
+    return columns[static_cast<std::size_t>(column - 1)];
+}
+
+ListColumn& Window::ColumnOf(int control, int column)
+{
+    (void)std::as_const(*this).ColumnOf(control, column);
+    return State(control).columns[static_cast<std::size_t>(column - 1)];
+}
+
+const std::string& Window::ColumnHeader(int control, int column) const
+{
+    return ColumnOf(control, column).header;
+}
+
+void Window::SetColumnHeader(int control, int column, std::string text)
+{
+    auto& header = ColumnOf(control, column).header;
+    if (header == text) {
+        return;
+    }
+    header = std::move(text);
+    if (m_display != nullptr && !m_closed) {
+        m_display->ColumnHeaderChanged(*this, control, column);
+    }
 }
 
 void Window::SetIconList(int control, std::vector<std::string> icons)

@@ -97,6 +97,9 @@ public:
     int Selection(int control) const;
     void SetSelection(int control, int row);
     const std::vector<ListColumn>& Columns(int control) const;
+    // The heading of a list column (from 1); throws UiError for a control without columns or a bad column.
+    const std::string& ColumnHeader(int control, int column) const;
+    void SetColumnHeader(int control, int column, std::string text);
     // The icon files a list's icon columns show; a row's icon index counts from 1 into it.
     void SetIconList(int control, std::vector<std::string> icons);
 
@@ -183,6 +186,8 @@ private:
     void Notify(int control, Prop prop, int index = 0) const;
     void NotifyKind(int control, ControlChange::Kind kind) const;
     void NotifySubtree(int control, Prop prop) const;
+    ListColumn& ColumnOf(int control, int column);
+    const ListColumn& ColumnOf(int control, int column) const;
     void SetFlag(int first, int last, Prop prop, bool on);
     Value GetWindowProp(Prop prop) const;
     void SetWindowProp(Prop prop, const Value& value);

@@ -88,15 +88,6 @@ Value Window::GetProp(int control, Prop prop, int index) const
     }
     const auto& spec = Spec(control);
     const auto& state = State(control);
-    auto column = [&]() -> const ListColumn& {
-        if (!HasColumns(spec.kind)) {
-            throw UiError(Describe(control) + " has no list columns");
-        }
-        if (index < 1 || index > static_cast<int>(state.columns.size())) {
-            throw UiError(Describe(control) + " has no column " + std::to_string(index));
-        }
-        return state.columns[static_cast<std::size_t>(index - 1)];
-    };
     switch (info.prop) {
     case Prop::Checked:
         if (spec.kind != ControlKind::Check) {
@@ -137,9 +128,9 @@ Value Window::GetProp(int control, Prop prop, int index) const
     case Prop::FirstFieldRequest:
         return state.first_field_request;
     case Prop::ColumnWidth:
-        return column().width;
+        return ColumnOf(control, index).width;
     case Prop::ColumnPicture:
-        return column().picture;
+        return ColumnOf(control, index).picture;
     case Prop::SqlText:
         return state.sql;
     case Prop::AcceptAll:
@@ -159,15 +150,6 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
     auto& state = State(control);
     const bool on = value.IsTrue();
     const int number = static_cast<int>(value.ToInt());
-    auto column = [&]() -> ListColumn& {
-        if (!HasColumns(spec.kind)) {
-            throw UiError(Describe(control) + " has no list columns");
-        }
-        if (index < 1 || index > static_cast<int>(state.columns.size())) {
-            throw UiError(Describe(control) + " has no column " + std::to_string(index));
-        }
-        return state.columns[static_cast<std::size_t>(index - 1)];
-    };
     switch (info.prop) {
     case Prop::Checked:
         if (spec.kind != ControlKind::Check) {
@@ -226,10 +208,10 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         state.first_field_request = on;
         break;
     case Prop::ColumnWidth:
-        column().width = number;
+        ColumnOf(control, index).width = number;
         break;
     case Prop::ColumnPicture:
-        column().picture = value.ToText();
+        ColumnOf(control, index).picture = value.ToText();
         break;
     case Prop::SqlText:
         state.sql = value.ToText();

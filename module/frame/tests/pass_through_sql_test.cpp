@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Frame, FailureBoxTest,
             "PlainBoxAfterSetting", FailureVariant::PlainBoxAfterSetting, ResultField::AsLong, "", Icon::None, "" },
         BoxCase { "NamedBox", FailureVariant::NamedBox, ResultField::None, "", Icon::None, "ZV_EditDeleteLog : " },
         BoxCase { "BoxAfterSettingWithoutResult", FailureVariant::BoxAfterSetting, ResultField::None, "File Error",
+            Icon::Stop, "" },
+        BoxCase { "ErrorBoxAfterReading", FailureVariant::ErrorBoxAfterReading, ResultField::AsText, "Error",
             Icon::Stop, "" }),
     [](const ::testing::TestParamInfo<BoxCase>& param) { return std::string(param.param.name); });
 

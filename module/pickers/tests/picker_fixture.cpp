@@ -69,6 +69,7 @@ OperatorAction PickerDisplay::NextAction(const Window& window)
             snapshot.pictures.push_back(window.GetProp(list_control, Prop::ColumnPicture, column).ToText());
             snapshot.widths.push_back(
                 static_cast<long>(window.GetProp(list_control, Prop::ColumnWidth, column).ToInt()));
+            snapshot.headers.push_back(window.ColumnHeader(list_control, column));
         }
         if (const int sort_list = window.Find("?SORTLIST"); sort_list != 0) {
             for (const ListRow& row : window.Rows(sort_list)) {

@@ -22,6 +22,7 @@ struct PickerSnapshot {
     std::vector<ListRow> rows;
     std::vector<std::string> pictures; // per list column, from 1
     std::vector<long> widths;
+    std::vector<std::string> headers;
     std::vector<std::string> sort_entries;
     std::map<std::string, bool> visible; // by ?-name in capitals
     std::map<std::string, bool> enabled;
@@ -37,6 +38,9 @@ public:
     ScriptedDisplay script;
     std::vector<PickerSnapshot> snapshots;
     int list_control = 7;
+    // Boxes whose text the database words: kept and answered with their default button, not scripted.
+    bool keep_boxes = false;
+    std::vector<MessageBox> boxes;
 
     void WindowOpened(const Window& window) override { script.WindowOpened(window); }
 
@@ -47,7 +51,19 @@ public:
         script.ControlChanged(window, change);
     }
 
-    Button Ask(const MessageBox& box) override { return script.Ask(box); }
+    void ColumnHeaderChanged(const Window& window, int control, int column) override
+    {
+        script.ColumnHeaderChanged(window, control, column);
+    }
+
+    Button Ask(const MessageBox& box) override
+    {
+        if (keep_boxes) {
+            boxes.push_back(box);
+            return box.DefaultButton();
+        }
+        return script.Ask(box);
+    }
 
     std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
 

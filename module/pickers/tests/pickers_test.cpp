@@ -528,5 +528,64 @@ TEST_F(PickerTest, SupplierPanelFollowsTheHighlightedSupplier)
     }
 }
 
+TEST_F(PickerTest, MonthWindowTheServerCannotCountShowsAnErrorBoxAndTheWindowStillOpens)
+{
+    // So many months back that the server's calendar refuses the date.
+    SetConfig("IN_OnlyUsePurOrdMonth", "99999");
+    PutHeader(ForReturn(kOrderOfS002, Date::FromYmd(2027, 12, 2)));
+    m_display.keep_boxes = true;
+    m_display.script.In("Select_POBatchReceived_NoProject").Press("?EXIT");
+    EXPECT_EQ(OpenPicker("Select_POBatchReceived_NoProject"), ResponseCancelled);
+    ASSERT_EQ(m_display.boxes.size(), 1U);
+    const MessageBox& box = m_display.boxes.front();
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.ShownIcon(), Icon::Stop);
+    EXPECT_EQ(box.buttons, Buttons(Button::Ok));
+    EXPECT_FALSE(box.text.empty()) << "the box carries the database's message";
+    ASSERT_EQ(m_display.snapshots.size(), 1U);
+    EXPECT_EQ(m_display.snapshots.front().Column(1), (std::vector<std::string> { "PO-2612-001" }))
+        << "without the lower end the orders up to the document date are listed";
+}
+
+struct GroupHeadingCase {
+    const char* name;
+    const char* procedure;
+    const char* group_a; // APTableNames.GroupA_Name
+    const char* group_b;
+    const char* heading;
+    bool caption_a_shown;
+    bool caption_b_shown;
+};
+
+class SupplierGroupHeading
+    : public PickerTest
+    , public ::testing::WithParamInterface<GroupHeadingCase> { };
+
+TEST_P(SupplierGroupHeading, FourthColumnIsHeadedByTheInstallationsGroupAName)
+{
+    const GroupHeadingCase& c = GetParam();
+    Exec("UPDATE APTableNames SET GroupA_Name = ?, GroupB_Name = ?",
+        { Value(std::string(c.group_a)), Value(std::string(c.group_b)) });
+    Glo.FromSuppGroup = Long { 1 };
+    Glo.ToSuppGroup = Long { 3 };
+    PutHeader(Header {});
+    m_display.script.In(c.procedure).Press("?EXIT");
+    OpenPicker(c.procedure);
+    ASSERT_FALSE(m_display.snapshots.empty());
+    const PickerSnapshot& opened = m_display.snapshots.front();
+    EXPECT_EQ(opened.headers, (std::vector<std::string> { "Supplier ID", "Supplier Name", "Address", c.heading }));
+    EXPECT_EQ(opened.visible.at("?STRING1"), c.caption_a_shown);
+    EXPECT_EQ(opened.visible.at("?STRING2"), c.caption_b_shown);
+    EXPECT_EQ(opened.sort_entries.back(), "Group A") << "the sort entry keeps its fixed text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickers, SupplierGroupHeading,
+    ::testing::Values(GroupHeadingCase { "Supplier", "SelectSuppID2", "Region", "Category", "Region", true, true },
+        GroupHeadingCase { "ShipTo", "SelectSuppShipTo", "Wilayah", "Category", "Wilayah", true, true },
+        GroupHeadingCase { "TrailingBlanks", "SelectSuppID2", "Area   ", "", "Area", true, false },
+        GroupHeadingCase { "EmptyName", "SelectSuppID2", "", "Category", "", false, true },
+        GroupHeadingCase { "EmptyNameShipTo", "SelectSuppShipTo", "", "", "", false, false }),
+    [](const ::testing::TestParamInfo<GroupHeadingCase>& param) { return std::string(param.param.name); });
+
 } // namespace
 } // namespace tv::testing

@@ -3,7 +3,9 @@
 #include "platform/ui/ui_error.h"
 #include "platform/ui/window.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -141,6 +143,40 @@ TEST(WindowProps, ColumnWidthAndPictureByColumn)
     window.SetRows(list, { ListRow { { Value(Decimal::FromUnits(12345, 1)), Value("ITEM-1") }, {}, 7 } });
     EXPECT_EQ(window.CellText(list, 1, 1), "1,234.5000");
     EXPECT_EQ(window.CellText(list, 1, 2), "ITEM-1");
+}
+
+TEST(WindowProps, ColumnHeaderChangesOnlyItsColumnAndTellsTheDisplay)
+{
+    ScriptedDisplay display;
+    auto window = Window::FromResource("uiform");
+    const int list = window.Control("?LIST");
+    EXPECT_EQ(window.ColumnHeader(list, 2), "Item ID");
+    window.Open(display);
+    window.SetColumnHeader(list, 2, "Kode Barang");
+    window.SetColumnHeader(list, 2, "Kode Barang");
+    EXPECT_EQ(window.ColumnHeader(list, 2), "Kode Barang");
+    EXPECT_EQ(window.Columns(list)[1].header, "Kode Barang") << "displays read the heading from the columns";
+    EXPECT_EQ(window.ColumnHeader(list, 1), "No");
+    EXPECT_EQ(window.GetProp(list, Prop::ColumnWidth, 2).ToInt(), 63) << "the width stays as it was";
+    const auto& transcript = display.Transcript();
+    const auto told = std::count_if(transcript.begin(), transcript.end(),
+        [](const std::string& line) { return line.find("column 2 header = \"Kode Barang\"") != std::string::npos; });
+    EXPECT_EQ(told, 1) << "an unchanged heading is not told again\n" << display.TranscriptText();
+    window.SetColumnHeader(list, 1, "");
+    EXPECT_EQ(window.ColumnHeader(list, 1), "") << "an empty heading is a heading too";
+    window.Close();
+}
+
+TEST(WindowProps, ColumnHeaderOutsideTheColumnsIsRefused)
+{
+    auto window = Window::FromResource("uiform");
+    const int list = window.Control("?LIST");
+    const int ok = window.Control("?OK");
+    for (const auto& [control, column] : { std::pair { list, 0 }, std::pair { list, 3 }, std::pair { ok, 1 } }) {
+        EXPECT_THROW(window.SetColumnHeader(control, column, "X"), UiError) << control << " " << column;
+        EXPECT_THROW((void)window.ColumnHeader(control, column), UiError) << control << " " << column;
+    }
+    EXPECT_EQ(window.ColumnHeader(list, 1), "No");
 }
 
 TEST(WindowProps, WindowPropertiesFromTheLayout)

@@ -211,6 +211,19 @@ void WindowManager::TranslateTexts()
         if (spec.kind == ControlKind::DropList && !spec.items.empty()) {
             TranslateEntries(control, translate);
         }
+        if (HasColumns(spec.kind)) {
+            TranslateColumnHeaders(control, translate);
+        }
+    }
+}
+
+void WindowManager::TranslateColumnHeaders(int control, const std::function<std::string(std::string)>& translate)
+{
+    const int columns = static_cast<int>(m_window->Columns(control).size());
+    for (int column = 1; column <= columns; ++column) {
+        if (const std::string& header = m_window->ColumnHeader(control, column); !header.empty()) {
+            m_window->SetColumnHeader(control, column, translate(header));
+        }
     }
 }
 

@@ -176,6 +176,7 @@ private:
     void ApplyViewOnly();
     void TranslateTexts();
     void TranslateEntries(int control, const std::function<std::string(std::string)>& translate);
+    void TranslateColumnHeaders(int control, const std::function<std::string(std::string)>& translate);
     void RememberSaved();
     bool RecallHistory(int control);
     bool RecordChanged() const;

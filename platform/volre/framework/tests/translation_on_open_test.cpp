@@ -1,10 +1,13 @@
 // A window opened after the translator was given a group shows the translated texts.
 #include "platform/ui/display.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/scripted_display.h"
+#include "platform/ui/window.h"
 #include "platform/volre/error_codes.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/framework/tests/demo_database.h"
 #include "platform/volre/framework/tests/reason_form.h"
+#include "platform/volre/framework/window_manager.h"
 #include "platform/volre/records.h"
 #include "platform/volre/translator.h"
 
@@ -131,6 +134,76 @@ TEST_F(TranslationOnOpenTest, WindowWithoutTheTranslatorKeepsItsTexts)
     EXPECT_EQ(shown.title, "Update Reason");
     EXPECT_EQ(shown.cancel, "&Cancel");
     EXPECT_EQ(shown.kinds, (std::vector<std::string> { "Shortage", "Surplus" }));
+}
+
+constexpr const char* kListLayout = R"(window P1$BROWSEWINDOW "Select Order"
+droplist ?SORTLIST format "160L(2)|M~Sort Text~@s40@"
+list ?LIST format "70L(2)|M~Order No~@s15@45L(2)|M~ Date ~@d6-@40R(2)|M~&Qty~@n10.2@20L(2)|M~No~@s5@60L(2)|M~Remarks~@s40@30L(2)|M@s10@"
+button ?EXIT "E&xit"
+)";
+
+struct HeaderCase {
+    const char* control;
+    int column;
+    const char* shown;
+};
+
+class ColumnHeadersOnOpen : public ::testing::TestWithParam<HeaderCase> {
+protected:
+    void SetUp() override
+    {
+        translator.Init();
+        const auto group = Group({ { "Order No", "No Pesanan" }, { "Date", "Tanggal" }, { "Qty", "Jumlah" },
+            { "No", "" }, { "Sort Text", "Teks Urut" } });
+        ASSERT_TRUE(translator.AddTranslation(group.data(), group.size()).ok());
+    }
+
+    void TearDown() override { translator.Kill(); }
+
+    TranslatorClass translator;
+};
+
+TEST_P(ColumnHeadersOnOpen, ShowTheTranslationAsOtherTextsDo)
+{
+    Window window(ParseLayout(kListLayout, "orders.layout"));
+    WindowManager manager(window);
+    manager.AddItem(translator);
+    ScriptedDisplay display;
+    {
+        DisplayScope scope(display);
+        manager.Open(window, nullptr);
+    }
+    EXPECT_EQ(window.ColumnHeader(window.Control(GetParam().control), GetParam().column), GetParam().shown);
+    EXPECT_EQ(window.Title(), "Select Order") << "no pair for the title";
+    (void)manager.Kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Framework, ColumnHeadersOnOpen,
+    ::testing::Values(HeaderCase { "?LIST", 1, "No Pesanan" },
+        // The blanks around the heading stay where the layout put them.
+        HeaderCase { "?LIST", 2, " Tanggal " },
+        // The heading's accelerator letter is not in the translation: the mark moves to its first letter.
+        HeaderCase { "?LIST", 3, "&Jumlah" },
+        // An empty translation keeps the heading.
+        HeaderCase { "?LIST", 4, "No" }, HeaderCase { "?LIST", 5, "Remarks" }, HeaderCase { "?LIST", 6, "" },
+        HeaderCase { "?SORTLIST", 1, "Teks Urut" }),
+    [](const ::testing::TestParamInfo<HeaderCase>& param) {
+        return std::string(param.param.control + 1) + "_" + std::to_string(param.param.column);
+    });
+
+TEST(ColumnHeadersWithoutTranslator, StayAsTheLayoutHasThem)
+{
+    Window window(ParseLayout(kListLayout, "orders.layout"));
+    WindowManager manager(window);
+    ScriptedDisplay display;
+    {
+        DisplayScope scope(display);
+        manager.Open(window, nullptr);
+    }
+    const int list = window.Control("?LIST");
+    EXPECT_EQ(window.ColumnHeader(list, 1), "Order No");
+    EXPECT_EQ(window.ColumnHeader(list, 3), "&Qty");
+    (void)manager.Kill();
 }
 
 } // namespace
