@@ -9,6 +9,9 @@ function(tv_library name kind)
         # A unique symbol marks its library never to be unloaded, and a library that binds to the module pins
         # the module with it; the host unloads the module, so none of ours carries one.
         target_compile_options(${name} PRIVATE -fno-gnu-unique)
+        # Exported entries named like "TALVORENKISH:INIT" are quoted assembler names, which the assembler refuses
+        # once the optimiser splits a function into a ".cold" part.
+        target_compile_options(${name} PRIVATE -fno-reorder-blocks-and-partition)
     endif()
 endfunction()
 

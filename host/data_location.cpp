@@ -17,6 +17,17 @@ std::optional<std::string> Variable(const char* name)
     return std::string(value);
 }
 
+// The folder above the program's bin folder.
+std::optional<std::filesystem::path> ProgramBase()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return std::nullopt;
+    }
+    return program.parent_path().parent_path();
+}
+
 } // namespace
 
 std::optional<std::string> UserDataDirectory()
@@ -32,12 +43,20 @@ std::optional<std::string> UserDataDirectory()
 
 std::optional<std::string> DefaultModulePath()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
+    const auto base = ProgramBase();
+    if (!base) {
         return std::nullopt;
     }
-    return (program.parent_path().parent_path() / "lib" / "libtalvorenkish.so").lexically_normal().string();
+    return (*base / "lib" / "libtalvorenkish.so").lexically_normal().string();
+}
+
+std::optional<std::string> DefaultReportFolder()
+{
+    const auto base = ProgramBase();
+    if (!base) {
+        return std::nullopt;
+    }
+    return (*base / "share" / "talvorenkish").lexically_normal().string();
 }
 
 } // namespace tv::host

@@ -36,6 +36,10 @@ const std::map<std::string, Setter>& ValueOptions()
             [](HostOptions& o, const std::string& v) {
                 o.open = v;
             } },
+        { "--pdf",
+            [](HostOptions& o, const std::string& v) {
+                o.pdf_folder = v;
+            } },
     };
     return options;
 }
@@ -85,14 +89,16 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments)
 std::string HostUsage()
 {
     return "usage: talvorenkish [--db FILE] [--user NAME] [--module PATH] [--lang en|id]\n"
-           "                    [--screenshot FILE.png [--open PROCEDURE]]\n"
+           "                    [--screenshot FILE.png] [--open PROCEDURE] [--pdf FOLDER]\n"
            "  --db FILE         the database to open (default: the demo database in the user's data directory,\n"
            "                    created with the demo data on first run)\n"
            "  --user NAME       the user to log in (default: CLERK)\n"
            "  --module PATH     the module library (default: <bin>/../lib/libtalvorenkish.so)\n"
            "  --lang en|id      the language of the windows\n"
            "  --screenshot FILE draw the first window into FILE and leave\n"
-           "  --open PROCEDURE  open this window procedure (TReceipt, TReceiptReturn) instead of the main window\n";
+           "  --open PROCEDURE  open this window procedure (TReceipt, TReceiptReturn) instead of the main window\n"
+           "  --pdf FOLDER      write reports into FOLDER as PDF files instead of previewing and printing them\n"
+           "                    (without a screen they go to <data directory>/printouts)\n";
 }
 
 } // namespace tv::host

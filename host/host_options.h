@@ -15,6 +15,7 @@ struct HostOptions {
     std::string language = "en"; // "en" or "id"
     std::string screenshot; // PNG to write instead of running for the operator
     std::string open; // the procedure to open instead of the main window
+    std::string pdf_folder; // reports go there as PDF files instead of the preview and the printer
     bool help = false;
 };
 

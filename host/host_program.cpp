@@ -11,6 +11,8 @@
 #include "platform/volre/framework/ini_class.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/login.h"
+#include "platform/volre/report/report_engine.h"
+#include "platform/volre/report/report_rpt.h"
 
 #include <filesystem>
 #include <system_error>
@@ -78,6 +80,35 @@ std::string SessionContext()
         + std::string(GLO.CurrentEntityID.Get()) + "   Period " + std::to_string(GLO.CurrentPeriod.Get());
 }
 
+// The report component for one session: the screen's engine, the report files the build put beside the
+// program, and no report left open on the way out.
+class ReportSession {
+public:
+    ReportSession(const HostOptions& options, HostScreen& screen)
+    {
+        std::optional<std::filesystem::path> pdf_folder;
+        if (!options.pdf_folder.empty()) {
+            pdf_folder = options.pdf_folder;
+        }
+        const auto data = UserDataDirectory();
+        const std::filesystem::path unattended = data ? std::filesystem::path(*data) / "printouts"
+                                                      : std::filesystem::temp_directory_path() / "talvorenkish";
+        InstallReportEngine(screen.MakeReportEngine(pdf_folder, unattended));
+        if (const auto reports = DefaultReportFolder()) {
+            ReportRpt::SetReportFolder(*reports);
+        }
+    }
+
+    ~ReportSession()
+    {
+        ReportObject().Close();
+        InstallReportEngine(nullptr);
+    }
+
+    ReportSession(const ReportSession&) = delete;
+    ReportSession& operator=(const ReportSession&) = delete;
+};
+
 } // namespace
 
 int RunHost(const HostOptions& options, HostScreen& screen)
@@ -117,6 +148,7 @@ int RunHost(const HostOptions& options, HostScreen& screen)
     ini.Init(folder ? (std::filesystem::path(*folder) / "talvorenkish.INI").string() : std::string("talvorenkish.INI"));
 
     const DisplayScope scope(screen.GetDisplay());
+    const ReportSession reports(options, screen);
     module.Init(&errors, &ini);
     if (options.language == "id") {
         module.Translate();

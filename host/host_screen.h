@@ -2,7 +2,14 @@
 
 #include "platform/ui/display.h"
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace tv {
+class ReportEngine;
+}
 
 namespace tv::host {
 
@@ -19,6 +26,11 @@ public:
     virtual std::string SnapshotError() const = 0;
     // A failure that ends the session: to standard error, and in a box when an operator is there to read it.
     virtual void ReportFailure(const std::string& text) = 0;
+    // The engine that shows and prints reports on this screen; with `pdf_folder` it writes them there as PDF
+    // files, and so it does into `unattended_folder` when no operator is there.
+    virtual std::shared_ptr<ReportEngine> MakeReportEngine(
+        std::optional<std::filesystem::path> pdf_folder, std::filesystem::path unattended_folder)
+        = 0;
 };
 
 } // namespace tv::host

@@ -167,6 +167,22 @@ OperatorAction QtDisplay::NextAction(const Window& window)
     return view->TakeAction();
 }
 
+std::optional<OperatorAction> QtDisplay::PollAction(const Window& window)
+{
+    auto* view = Find(window);
+    if (view == nullptr || m_abandoning) {
+        return std::nullopt;
+    }
+    view->Sync();
+    QCoreApplication::processEvents();
+    // The events just handled may have closed the window's view.
+    view = Find(window);
+    if (view == nullptr || !view->HasAction()) {
+        return std::nullopt;
+    }
+    return view->TakeAction();
+}
+
 void QtDisplay::ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason)
 {
     if (auto* view = Find(window)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/display.h"
+#include "platform/volre/report/action_poller.h"
 
 #include <memory>
 #include <string>
@@ -19,8 +20,11 @@ class WindowView;
 // The window model shown with Qt Widgets. Each window the model opens becomes a dialog, modal over the one
 // beneath; the window loop's wait for the operator's next action runs a local event loop until the widgets
 // deliver one. Without an operator (an offscreen run) nothing is waited for: a window with no action queued
-// closes, and message boxes get their escape answer, written to standard error.
-class QtDisplay final : public Display {
+// closes, and message boxes get their escape answer, written to standard error. A batch process running
+// between two waits asks it for what the operator did meanwhile (a progress window's Cancel).
+class QtDisplay final
+    : public Display
+    , public ActionPoller {
 public:
     // The Qt application must exist first.
     explicit QtDisplay(bool interactive);
@@ -35,6 +39,9 @@ public:
     std::optional<std::string> AskFileName(const FileDialog& dialog) override;
     OperatorAction NextAction(const Window& window) override;
     void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override;
+    // Lets the widgets take what arrived (clicks, keys, repaints) and hands over the window's next action
+    // without waiting for one.
+    std::optional<OperatorAction> PollAction(const Window& window) override;
 
     bool Abandoning() const override { return m_abandoning; }
 

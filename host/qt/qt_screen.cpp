@@ -1,6 +1,7 @@
 #include "host/qt/qt_screen.h"
 
 #include "host/qt/qt_display.h"
+#include "host/qt/qt_report_engine.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -67,6 +68,15 @@ void QtScreen::ReportFailure(const std::string& text)
         MessageBox box = MessageBox::Notice(text, "TALVORENKISH", Icon::Stop);
         m_parts->display.Ask(box);
     }
+}
+
+std::shared_ptr<ReportEngine> QtScreen::MakeReportEngine(
+    std::optional<std::filesystem::path> pdf_folder, std::filesystem::path unattended_folder)
+{
+    if (!pdf_folder && !m_parts->display.Interactive()) {
+        pdf_folder = std::move(unattended_folder);
+    }
+    return std::make_shared<QtReportEngine>(m_parts->display.Interactive(), std::move(pdf_folder));
 }
 
 } // namespace tv::host

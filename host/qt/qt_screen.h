@@ -25,6 +25,8 @@ public:
     bool SnapshotTaken() const override;
     std::string SnapshotError() const override;
     void ReportFailure(const std::string& text) override;
+    std::shared_ptr<ReportEngine> MakeReportEngine(
+        std::optional<std::filesystem::path> pdf_folder, std::filesystem::path unattended_folder) override;
 
 private:
     struct Parts;

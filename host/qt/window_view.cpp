@@ -345,8 +345,8 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     }
     case ControlKind::Group:
-        if (spec.text.empty()) {
-            widget = new QWidget(parent); // an untitled group only gathers its controls
+        if (spec.text.empty() || HasNoRoomForCaption(control)) {
+            widget = new QWidget(parent); // a group without a caption to show only gathers its controls
         } else {
             widget = new QGroupBox(parent);
         }
@@ -441,6 +441,24 @@ void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<i
         widget->setGeometry(units.X(x - origin_x), units.Y(y - origin_y) - offset_y,
             width > 0 ? units.X(width) : hint.width(), height > 0 ? units.Y(height) : hint.height());
     }
+}
+
+bool WindowView::HasNoRoomForCaption(int control) const
+{
+    // A group drawn tight around its controls (a button with a frame of two units) would have its caption
+    // covered by them, leaving a stray letter and an empty frame.
+    constexpr int kCaptionUnits = 8;
+    const auto& spec = m_window.Spec(control);
+    if (!spec.y) {
+        return false;
+    }
+    const auto top = m_window.GetProp(control, Prop::YPos).ToInt();
+    for (int child : m_window.Children(control)) {
+        if (m_window.Spec(child).y && m_window.GetProp(child, Prop::YPos).ToInt() - top < kCaptionUnits) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool WindowView::IsInlineGroup(int control) const
@@ -738,6 +756,15 @@ void WindowView::UpdateText(int control, bool force)
     case ControlKind::Check:
         static_cast<QCheckBox*>(entry.widget)->setText(text);
         break;
+    case ControlKind::Progress: {
+        // A batch process gives its thermometer the percentage as text ("50").
+        bool is_number = false;
+        const int percent = text.trimmed().toInt(&is_number);
+        if (is_number) {
+            static_cast<QProgressBar*>(entry.widget)->setValue(percent);
+        }
+        break;
+    }
     case ControlKind::Option:
         static_cast<QGroupBox*>(entry.widget)->setTitle(CaptionWithoutAccelerator(m_window.Text(control)));
         break;

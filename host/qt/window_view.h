@@ -74,6 +74,7 @@ private:
     void FlowLayout(QWidget* host, const std::vector<int>& children);
     bool AllPositioned(const std::vector<int>& children) const;
     bool IsInlineGroup(int control) const;
+    bool HasNoRoomForCaption(int control) const;
     void ConnectActions(int control);
     void UpdateText(int control, bool force = false);
     void UpdateHidden(int control);

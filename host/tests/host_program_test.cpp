@@ -136,6 +136,16 @@ TEST_F(HostProgram, OpensTheReceiptListOnAFreshDemoDatabaseAndDrawsIt)
     }
 }
 
+TEST(HostInstall, TheReportFilesLieWhereTheProgramLooksForThem)
+{
+    // The demo database names its reports as "reports/<file>" under <bin>/../share/talvorenkish.
+    const fs::path folder = fs::path(TALVORENKISH_PROGRAM).parent_path().parent_path() / "share" / "talvorenkish";
+    for (const char* name : { "reports/in_receiving.rpt", "reports/in_receiving_note.rpt",
+             "reports/in_purchase_return_note.rpt", "reports/forms/pta_receiving.rpt" }) {
+        EXPECT_TRUE(fs::is_regular_file(folder / name)) << folder / name;
+    }
+}
+
 struct BadInputCase {
     const char* name;
     // Makes what the case needs under `root` and gives the program's arguments.
