@@ -112,6 +112,14 @@ void QtDisplay::ControlChanged(const Window& window, const ControlChange& change
     }
 }
 
+void QtDisplay::ColumnHeaderChanged(const Window& window, int control, int column)
+{
+    // The column refresh re-reads every heading from the model.
+    if (auto* view = Find(window)) {
+        view->Apply({ ControlChange::Kind::Property, control, Prop::ColumnWidth, column });
+    }
+}
+
 Button QtDisplay::Ask(const MessageBox& box)
 {
     m_messages.push_back(box);

@@ -35,6 +35,7 @@ public:
     void WindowOpened(const Window& window) override;
     void WindowClosed(const Window& window) override;
     void ControlChanged(const Window& window, const ControlChange& change) override;
+    void ColumnHeaderChanged(const Window& window, int control, int column) override;
     Button Ask(const MessageBox& box) override;
     std::optional<std::string> AskFileName(const FileDialog& dialog) override;
     OperatorAction NextAction(const Window& window) override;
