@@ -255,7 +255,7 @@ void WindowView::BuildChildren(int container, QWidget* host)
     const auto children = m_window.Children(container);
     for (int child : children) {
         QWidget* parent = host;
-        if (m_window.Spec(child).kind == ControlKind::Tab) {
+        if (m_window.Definition(child).kind == ControlKind::Tab) {
             parent = nullptr; // the sheet adopts its pages
         }
         Create(child, parent);
@@ -265,10 +265,10 @@ void WindowView::BuildChildren(int container, QWidget* host)
 
 QWidget* WindowView::Create(int control, QWidget* parent)
 {
-    const auto& spec = m_window.Spec(control);
+    const auto& definition = m_window.Definition(control);
     auto& entry = At(control);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (definition.kind) {
     case ControlKind::Prompt:
     case ControlKind::String: {
         auto* label = new QLabel(parent);
@@ -286,11 +286,11 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
-        if (!spec.icon.empty()) {
-            button->setIcon(IconFor(spec.icon));
+        if (!definition.icon.empty()) {
+            button->setIcon(IconFor(definition.icon));
         }
         button->setAutoDefault(false);
-        button->setDefault(spec.is_default);
+        button->setDefault(definition.is_default);
         widget = button;
         break;
     }
@@ -300,7 +300,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
     case ControlKind::Option: {
         auto* box = new QGroupBox(parent);
         auto* column = new QVBoxLayout(box);
-        for (const auto& item : spec.items) {
+        for (const auto& item : definition.items) {
             auto* radio = new QRadioButton(Q(item.text), box);
             column->addWidget(radio);
             entry.radios.push_back(radio);
@@ -311,7 +311,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
     case ControlKind::DropList:
     case ControlKind::Combo: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(spec.kind == ControlKind::Combo);
+        combo->setEditable(definition.kind == ControlKind::Combo);
         widget = combo;
         break;
     }
@@ -336,7 +336,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     case ControlKind::Tab: {
         auto* page = new QWidget();
-        auto* sheet = dynamic_cast<QTabWidget*>(At(spec.parent).widget);
+        auto* sheet = dynamic_cast<QTabWidget*>(At(definition.parent).widget);
         entry.sheet = sheet;
         if (sheet != nullptr) {
             sheet->addTab(page, QString());
@@ -345,7 +345,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     }
     case ControlKind::Group:
-        if (spec.text.empty() || HasNoRoomForCaption(control)) {
+        if (definition.text.empty() || HasNoRoomForCaption(control)) {
             widget = new QWidget(parent); // a group without a caption to show only gathers its controls
         } else {
             widget = new QGroupBox(parent);
@@ -353,7 +353,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     case ControlKind::Image: {
         auto* label = new QLabel(parent);
-        label->setPixmap(IconFor(spec.icon).pixmap(32, 32));
+        label->setPixmap(IconFor(definition.icon).pixmap(32, 32));
         widget = label;
         break;
     }
@@ -373,12 +373,12 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     }
     }
-    widget->setObjectName(Q(spec.name));
-    if (!spec.tip.empty()) {
-        widget->setToolTip(Q(spec.tip));
+    widget->setObjectName(Q(definition.name));
+    if (!definition.tip.empty()) {
+        widget->setToolTip(Q(definition.tip));
     }
     entry.widget = widget;
-    if (IsContainer(spec.kind) && spec.kind != ControlKind::Option) {
+    if (IsContainer(definition.kind) && definition.kind != ControlKind::Option) {
         BuildChildren(control, widget);
     }
     return widget;
@@ -390,11 +390,11 @@ bool WindowView::AllPositioned(const std::vector<int>& children) const
         return false;
     }
     for (int child : children) {
-        const auto& spec = m_window.Spec(child);
-        if (spec.kind == ControlKind::Tab) {
+        const auto& definition = m_window.Definition(child);
+        if (definition.kind == ControlKind::Tab) {
             continue; // a tab's place is its sheet's
         }
-        if (!spec.x || !spec.y) {
+        if (!definition.x || !definition.y) {
             return false;
         }
     }
@@ -403,7 +403,7 @@ bool WindowView::AllPositioned(const std::vector<int>& children) const
 
 void WindowView::LayOut(int container, QWidget* host, const std::vector<int>& children)
 {
-    if (container != 0 && m_window.Spec(container).kind == ControlKind::Sheet) {
+    if (container != 0 && m_window.Definition(container).kind == ControlKind::Sheet) {
         return; // the tab widget places its pages
     }
     if (AllPositioned(children)) {
@@ -421,14 +421,14 @@ void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<i
     int origin_y = 0;
     int offset_y = 0;
     for (int at = container; at != 0; at = m_window.Parent(at)) {
-        const auto& spec = m_window.Spec(at);
-        if (spec.x && spec.y) {
+        const auto& definition = m_window.Definition(at);
+        if (definition.x && definition.y) {
             origin_x = static_cast<int>(m_window.GetProp(at, Prop::XPos).ToInt());
             origin_y = static_cast<int>(m_window.GetProp(at, Prop::YPos).ToInt());
             break;
         }
     }
-    if (container != 0 && m_window.Spec(container).kind == ControlKind::Tab && At(container).sheet != nullptr) {
+    if (container != 0 && m_window.Definition(container).kind == ControlKind::Tab && At(container).sheet != nullptr) {
         offset_y = At(container).sheet->tabBar()->sizeHint().height();
     }
     for (int child : children) {
@@ -448,13 +448,13 @@ bool WindowView::HasNoRoomForCaption(int control) const
     // A group drawn tight around its controls (a button with a frame of two units) would have its caption
     // covered by them, leaving a stray letter and an empty frame.
     constexpr int kCaptionUnits = 8;
-    const auto& spec = m_window.Spec(control);
-    if (!spec.y) {
+    const auto& definition = m_window.Definition(control);
+    if (!definition.y) {
         return false;
     }
     const auto top = m_window.GetProp(control, Prop::YPos).ToInt();
     for (int child : m_window.Children(control)) {
-        if (m_window.Spec(child).y && m_window.GetProp(child, Prop::YPos).ToInt() - top < kCaptionUnits) {
+        if (m_window.Definition(child).y && m_window.GetProp(child, Prop::YPos).ToInt() - top < kCaptionUnits) {
             return true;
         }
     }
@@ -463,12 +463,12 @@ bool WindowView::HasNoRoomForCaption(int control) const
 
 bool WindowView::IsInlineGroup(int control) const
 {
-    const auto& spec = m_window.Spec(control);
-    if (spec.kind != ControlKind::Group) {
+    const auto& definition = m_window.Definition(control);
+    if (definition.kind != ControlKind::Group) {
         return false;
     }
     for (int child : m_window.Children(control)) {
-        if (m_window.Spec(child).kind != ControlKind::Button) {
+        if (m_window.Definition(child).kind != ControlKind::Button) {
             return false;
         }
     }
@@ -503,10 +503,10 @@ void WindowView::FlowLayout(QWidget* host, const std::vector<int>& children)
     bool stretched = false;
     for (std::size_t at = 0; at < children.size(); ++at) {
         const int control = children[at];
-        const auto& spec = m_window.Spec(control);
+        const auto& definition = m_window.Definition(control);
         QWidget* widget = At(control).widget;
-        const bool paired = spec.kind == ControlKind::Prompt && at + 1 < children.size()
-            && IsField(m_window.Spec(children[at + 1]).kind);
+        const bool paired = definition.kind == ControlKind::Prompt && at + 1 < children.size()
+            && IsField(m_window.Definition(children[at + 1]).kind);
         if (paired) {
             QWidget* field = At(children[at + 1]).widget;
             if (auto* label = dynamic_cast<QLabel*>(widget)) {
@@ -529,11 +529,11 @@ void WindowView::FlowLayout(QWidget* host, const std::vector<int>& children)
             ++at;
             continue;
         }
-        if (IsBig(spec.kind) && !IsInlineGroup(control)) {
+        if (IsBig(definition.kind) && !IsInlineGroup(control)) {
             close_line();
             grid = nullptr;
             const bool grows
-                = spec.kind == ControlKind::List || spec.kind == ControlKind::Sheet || spec.kind == ControlKind::Text;
+                = definition.kind == ControlKind::List || definition.kind == ControlKind::Sheet || definition.kind == ControlKind::Text;
             column->addWidget(widget, grows ? 1 : 0);
             stretched = stretched || grows;
             continue;
@@ -548,10 +548,10 @@ void WindowView::FlowLayout(QWidget* host, const std::vector<int>& children)
 
 void WindowView::ConnectActions(int control)
 {
-    const auto& spec = m_window.Spec(control);
+    const auto& definition = m_window.Definition(control);
     auto& entry = At(control);
-    const std::string name = spec.name;
-    switch (spec.kind) {
+    const std::string name = definition.name;
+    switch (definition.kind) {
     case ControlKind::Button:
         QObject::connect(static_cast<QPushButton*>(entry.widget), &QPushButton::clicked, m_dialog.get(), [this, name] {
             if (!m_updating) {
@@ -589,7 +589,7 @@ void WindowView::ConnectActions(int control)
         break;
     case ControlKind::Option:
         for (std::size_t item = 0; item < entry.radios.size(); ++item) {
-            const std::string value = spec.items[item].value;
+            const std::string value = definition.items[item].value;
             QObject::connect(entry.radios[item], &QRadioButton::clicked, m_dialog.get(), [this, name, value] {
                 if (!m_updating) {
                     Queue(OperatorAction::ChooseRadio(name, value));
@@ -605,7 +605,7 @@ void WindowView::ConnectActions(int control)
                 Queue(OperatorAction::ChooseEntry(name, combo->itemText(index).toStdString()));
             }
         });
-        if (spec.kind == ControlKind::Combo && combo->lineEdit() != nullptr) {
+        if (definition.kind == ControlKind::Combo && combo->lineEdit() != nullptr) {
             auto* edit = combo->lineEdit();
             QObject::connect(edit, &QLineEdit::editingFinished, m_dialog.get(), [this, name, edit] {
                 if (!m_updating && edit->isModified()) {
@@ -721,17 +721,17 @@ void WindowView::Apply(const ControlChange& change)
 
 void WindowView::UpdateText(int control, bool force)
 {
-    const auto& spec = m_window.Spec(control);
+    const auto& definition = m_window.Definition(control);
     auto& entry = At(control);
     const QString text = Q(m_window.Text(control));
-    switch (spec.kind) {
+    switch (definition.kind) {
     case ControlKind::Prompt:
         static_cast<QLabel*>(entry.widget)
             ->setText(entry.has_buddy ? text : CaptionWithoutAccelerator(m_window.Text(control)));
         break;
     case ControlKind::String:
         static_cast<QLabel*>(entry.widget)
-            ->setText(spec.use.empty() ? CaptionWithoutAccelerator(m_window.Text(control)) : text);
+            ->setText(definition.use.empty() ? CaptionWithoutAccelerator(m_window.Text(control)) : text);
         break;
     case ControlKind::Entry:
     case ControlKind::Spin: {
@@ -831,7 +831,7 @@ void WindowView::UpdateReadOnly(int control)
         combo->lineEdit()->setReadOnly(read_only);
     } else {
         // A tick, radio or drop list that may not change takes no clicks but stays readable.
-        const auto kind = m_window.Spec(control).kind;
+        const auto kind = m_window.Definition(control).kind;
         if (kind == ControlKind::Check || kind == ControlKind::Option || kind == ControlKind::DropList) {
             entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents, read_only);
             entry.widget->setFocusPolicy(read_only ? Qt::NoFocus : Qt::StrongFocus);
@@ -841,7 +841,7 @@ void WindowView::UpdateReadOnly(int control)
 
 void WindowView::UpdateRows(int control)
 {
-    const auto kind = m_window.Spec(control).kind;
+    const auto kind = m_window.Definition(control).kind;
     auto& entry = At(control);
     if (kind == ControlKind::List && entry.model != nullptr) {
         entry.model->Refresh();
@@ -864,7 +864,7 @@ void WindowView::UpdateRows(int control)
 void WindowView::UpdateColumns(int control)
 {
     auto& entry = At(control);
-    if (m_window.Spec(control).kind != ControlKind::List || entry.model == nullptr) {
+    if (m_window.Definition(control).kind != ControlKind::List || entry.model == nullptr) {
         return;
     }
     auto* table = static_cast<QTableView*>(entry.widget);
@@ -885,7 +885,7 @@ void WindowView::UpdateColumns(int control)
 
 void WindowView::UpdateSelection(int control)
 {
-    const auto kind = m_window.Spec(control).kind;
+    const auto kind = m_window.Definition(control).kind;
     auto& entry = At(control);
     if (kind == ControlKind::Sheet) {
         const int selection = m_window.Selection(control);
@@ -921,7 +921,7 @@ void WindowView::UpdateSelection(int control)
 
 void WindowView::UpdateChecked(int control)
 {
-    if (m_window.Spec(control).kind != ControlKind::Check) {
+    if (m_window.Definition(control).kind != ControlKind::Check) {
         return;
     }
     static_cast<QCheckBox*>(At(control).widget)->setChecked(m_window.GetProp(control, Prop::Checked).IsTrue());
@@ -943,28 +943,28 @@ void WindowView::Sync()
     m_updating = true;
     const FieldBinding* binding = m_window.Binding();
     for (int control = 1; control <= m_window.ControlCount(); ++control) {
-        const auto& spec = m_window.Spec(control);
+        const auto& definition = m_window.Definition(control);
         auto& entry = At(control);
-        switch (spec.kind) {
+        switch (definition.kind) {
         case ControlKind::Check:
             UpdateChecked(control);
             break;
         case ControlKind::Option: {
             std::optional<Value> value;
-            if (binding != nullptr && !spec.use.empty()) {
-                value = binding->Get(spec.use);
+            if (binding != nullptr && !definition.use.empty()) {
+                value = binding->Get(definition.use);
             }
             const std::string current = value ? Trim(value->ToText()) : std::string();
             for (std::size_t item = 0; item < entry.radios.size(); ++item) {
                 entry.radios[item]->setAutoExclusive(false);
-                entry.radios[item]->setChecked(value && spec.items[item].value == current);
+                entry.radios[item]->setChecked(value && definition.items[item].value == current);
                 entry.radios[item]->setAutoExclusive(true);
             }
             break;
         }
         case ControlKind::Progress:
-            if (binding != nullptr && !spec.use.empty()) {
-                if (auto value = binding->Get(spec.use)) {
+            if (binding != nullptr && !definition.use.empty()) {
+                if (auto value = binding->Get(definition.use)) {
                     static_cast<QProgressBar*>(entry.widget)->setValue(static_cast<int>(value->ToInt()));
                 }
             }

@@ -36,7 +36,7 @@ public:
 
     NqvSql1& Browse() { return m_browse; }
 
-    const pickers::PickerMember& Spec() const { return m_member; }
+    const pickers::PickerMember& Definition() const { return m_member; }
 
     int ForcedResets() const { return m_forced_resets; }
 

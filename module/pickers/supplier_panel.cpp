@@ -80,7 +80,7 @@ void SupplierPanel::PrimeLocator(WindowManager& manager, PrimedSupplier primed, 
         return;
     }
     Window& window = manager.GetWindow();
-    const std::string& use = window.Spec(locator).use;
+    const std::string& use = window.Definition(locator).use;
     if (!use.empty() && window.Binding() != nullptr) {
         window.Binding()->Set(use, Value(supplier));
     }

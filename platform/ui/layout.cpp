@@ -185,12 +185,12 @@ void ReadPlacement(const LineParser& parser, Attributes& attrs, const std::strin
     }
 }
 
-WindowSpec ReadWindow(const LineParser& parser, const std::vector<Token>& tokens)
+WindowDef ReadWindow(const LineParser& parser, const std::vector<Token>& tokens)
 {
     if (tokens.size() < 2 || tokens[1].quoted) {
         parser.Fail("the window line needs the window's name: window NAME \"title\" ...");
     }
-    WindowSpec window;
+    WindowDef window;
     window.name = tokens[1].text;
     Attributes attrs(parser, tokens, 2);
     if (attrs.NextIsQuoted()) {
@@ -227,19 +227,19 @@ void CheckPicture(const LineParser& parser, const std::string& picture, const st
     }
 }
 
-void ReadControlAttributes(const LineParser& parser, Attributes& attrs, ControlSpec& spec)
+void ReadControlAttributes(const LineParser& parser, Attributes& attrs, ControlDef& definition)
 {
-    static const std::map<std::string, bool ControlSpec::*> flags {
-        { "default", &ControlSpec::is_default },
-        { "required", &ControlSpec::required },
-        { "hidden", &ControlSpec::hidden },
-        { "disabled", &ControlSpec::disabled },
-        { "readonly", &ControlSpec::read_only },
-        { "skip", &ControlSpec::skip },
+    static const std::map<std::string, bool ControlDef::*> flags {
+        { "default", &ControlDef::is_default },
+        { "required", &ControlDef::required },
+        { "hidden", &ControlDef::hidden },
+        { "disabled", &ControlDef::disabled },
+        { "readonly", &ControlDef::read_only },
+        { "skip", &ControlDef::skip },
     };
     if (attrs.NextIsQuoted()) {
         attrs.Claim("text");
-        spec.text = attrs.Next().text;
+        definition.text = attrs.Next().text;
     }
     while (!attrs.AtEnd()) {
         const auto& token = attrs.Next();
@@ -249,44 +249,44 @@ void ReadControlAttributes(const LineParser& parser, Attributes& attrs, ControlS
         const auto key = token.text;
         attrs.Claim(key);
         if (auto flag = flags.find(key); flag != flags.end()) {
-            spec.*(flag->second) = true;
+            definition.*(flag->second) = true;
         } else if (key == "at" || key == "size") {
-            ReadPlacement(parser, attrs, key, spec.x, spec.y, spec.width, spec.height);
+            ReadPlacement(parser, attrs, key, definition.x, definition.y, definition.width, definition.height);
         } else if (key == "text") {
-            spec.text = attrs.Quoted(key);
+            definition.text = attrs.Quoted(key);
         } else if (key == "use") {
-            spec.use = attrs.Value(key);
+            definition.use = attrs.Value(key);
         } else if (key == "picture") {
-            spec.picture = attrs.Value(key);
-            CheckPicture(parser, spec.picture, "");
+            definition.picture = attrs.Value(key);
+            CheckPicture(parser, definition.picture, "");
         } else if (key == "tip") {
-            spec.tip = attrs.QuotedLines(key);
+            definition.tip = attrs.QuotedLines(key);
         } else if (key == "icon") {
-            spec.icon = attrs.Quoted(key);
+            definition.icon = attrs.Quoted(key);
         } else if (key == "format") {
-            if (!HasColumns(spec.kind)) {
-                parser.Fail("a " + std::string(ControlKindWord(spec.kind)) + " has no list format");
+            if (!HasColumns(definition.kind)) {
+                parser.Fail("a " + std::string(ControlKindWord(definition.kind)) + " has no list format");
             }
-            spec.format = attrs.Quoted(key);
+            definition.format = attrs.Quoted(key);
             try {
-                spec.columns = ParseListFormat(spec.format);
+                definition.columns = ParseListFormat(definition.format);
             } catch (const UiError& error) {
                 parser.Fail(error.what());
             }
-            for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-                CheckPicture(parser, spec.columns[i].picture, " of column " + std::to_string(i + 1));
+            for (std::size_t i = 0; i < definition.columns.size(); ++i) {
+                CheckPicture(parser, definition.columns[i].picture, " of column " + std::to_string(i + 1));
             }
         } else if (key == "from") {
-            if (!HasColumns(spec.kind) && spec.kind != ControlKind::Option) {
-                parser.Fail("a " + std::string(ControlKindWord(spec.kind)) + " has no entries");
+            if (!HasColumns(definition.kind) && definition.kind != ControlKind::Option) {
+                parser.Fail("a " + std::string(ControlKindWord(definition.kind)) + " has no entries");
             }
-            spec.items = ParseChoiceItems(attrs.Quoted(key));
+            definition.items = ParseChoiceItems(attrs.Quoted(key));
         } else if (key == "values") {
-            if (spec.kind != ControlKind::Check) {
+            if (definition.kind != ControlKind::Check) {
                 parser.Fail("only a check box has 'values'");
             }
-            spec.true_value = attrs.Quoted(key);
-            spec.false_value = attrs.Quoted(key);
+            definition.true_value = attrs.Quoted(key);
+            definition.false_value = attrs.Quoted(key);
         } else {
             parser.Fail("unknown attribute '" + key + "'");
         }
@@ -382,7 +382,7 @@ private:
     {
         const auto& word = tokens[0].text;
         const int parent = ParentFor(parser, layout, indent);
-        ControlSpec* parent_spec = parent == 0 ? nullptr : &layout.controls[static_cast<std::size_t>(parent - 1)];
+        ControlDef* parent_spec = parent == 0 ? nullptr : &layout.controls[static_cast<std::size_t>(parent - 1)];
         if (word == "radio") {
             if (parent_spec == nullptr || parent_spec->kind != ControlKind::Option) {
                 parser.Fail("a radio must be indented under an option");
@@ -414,19 +414,19 @@ private:
         if (tokens.size() < 2 || tokens[1].quoted || tokens[1].text.empty() || tokens[1].text[0] != '?') {
             parser.Fail("a " + word + " needs its ?-name");
         }
-        ControlSpec spec;
-        spec.kind = *kind;
-        spec.name = tokens[1].text;
-        spec.parent = parent;
-        spec.line = line;
-        spec.number = static_cast<int>(layout.controls.size()) + 1;
-        if (const auto* twin = layout.Find(spec.name)) {
-            parser.Fail("control " + spec.name + " is already declared on line " + std::to_string(twin->line));
+        ControlDef definition;
+        definition.kind = *kind;
+        definition.name = tokens[1].text;
+        definition.parent = parent;
+        definition.line = line;
+        definition.number = static_cast<int>(layout.controls.size()) + 1;
+        if (const auto* twin = layout.Find(definition.name)) {
+            parser.Fail("control " + definition.name + " is already declared on line " + std::to_string(twin->line));
         }
         Attributes attrs(parser, std::move(tokens), 2);
-        ReadControlAttributes(parser, attrs, spec);
-        m_open.push_back({ indent, spec.number });
-        layout.controls.push_back(std::move(spec));
+        ReadControlAttributes(parser, attrs, definition);
+        m_open.push_back({ indent, definition.number });
+        layout.controls.push_back(std::move(definition));
     }
 
     std::string_view m_text;
@@ -443,7 +443,7 @@ bool EqualNames(std::string_view a, std::string_view b)
     });
 }
 
-char ControlSpec::Accelerator() const
+char ControlDef::Accelerator() const
 {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == '&') {
@@ -457,9 +457,9 @@ char ControlSpec::Accelerator() const
     return 0;
 }
 
-const ControlSpec* Layout::Find(std::string_view name) const
+const ControlDef* Layout::Find(std::string_view name) const
 {
-    auto found = std::ranges::find_if(controls, [&](const ControlSpec& spec) { return EqualNames(spec.name, name); });
+    auto found = std::ranges::find_if(controls, [&](const ControlDef& definition) { return EqualNames(definition.name, name); });
     return found == controls.end() ? nullptr : &*found;
 }
 

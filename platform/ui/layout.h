@@ -20,7 +20,7 @@ struct ChoiceItem {
 inline constexpr int kDefaultSize = -1;
 
 // One control as the layout declares it. Numbers run from 1 in layout order; parent 0 is the window.
-struct ControlSpec {
+struct ControlDef {
     int number = 0;
     ControlKind kind = ControlKind::Prompt;
     std::string name; // "?INT4:TRDATE"
@@ -50,7 +50,7 @@ struct ControlSpec {
     char Accelerator() const;
 };
 
-struct WindowSpec {
+struct WindowDef {
     std::string name; // "P1$BROWSEWINDOW"
     std::string title;
     std::optional<int> x, y;
@@ -64,11 +64,11 @@ struct WindowSpec {
 
 struct Layout {
     std::string resource; // "talvo003"
-    WindowSpec window;
-    std::vector<ControlSpec> controls;
+    WindowDef window;
+    std::vector<ControlDef> controls;
 
     // Case-insensitive; nullptr when absent.
-    const ControlSpec* Find(std::string_view name) const;
+    const ControlDef* Find(std::string_view name) const;
 };
 
 // Parses a layout text; `source` names it in errors ("talvo003.layout"). Throws LayoutError.

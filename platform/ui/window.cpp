@@ -38,32 +38,32 @@ Window::Window(Layout layout)
     , m_win_height(std::max(m_layout.window.height, 0))
 {
     m_controls.reserve(m_layout.controls.size());
-    for (const auto& spec : m_layout.controls) {
+    for (const auto& definition : m_layout.controls) {
         ControlState state;
-        state.text = spec.text;
-        state.hidden = spec.hidden;
-        state.disabled = spec.disabled;
-        state.read_only = spec.read_only;
-        state.required = spec.required;
-        state.skip = spec.skip;
-        state.x = spec.x.value_or(0);
-        state.y = spec.y.value_or(0);
-        state.width = std::max(spec.width, 0);
-        state.height = std::max(spec.height, 0);
-        state.columns = spec.columns;
-        for (const auto& item : spec.items) {
-            if (spec.kind != ControlKind::Option) {
+        state.text = definition.text;
+        state.hidden = definition.hidden;
+        state.disabled = definition.disabled;
+        state.read_only = definition.read_only;
+        state.required = definition.required;
+        state.skip = definition.skip;
+        state.x = definition.x.value_or(0);
+        state.y = definition.y.value_or(0);
+        state.width = std::max(definition.width, 0);
+        state.height = std::max(definition.height, 0);
+        state.columns = definition.columns;
+        for (const auto& item : definition.items) {
+            if (definition.kind != ControlKind::Option) {
                 state.rows.push_back(ListRow { { Value(item.text) }, {}, 0 });
             }
         }
         m_controls.push_back(std::move(state));
     }
-    for (const auto& spec : m_layout.controls) {
-        auto& state = m_controls[static_cast<std::size_t>(spec.number - 1)];
-        if (ShowsValue(spec.number)) {
+    for (const auto& definition : m_layout.controls) {
+        auto& state = m_controls[static_cast<std::size_t>(definition.number - 1)];
+        if (ShowsValue(definition.number)) {
             state.text.clear();
         }
-        if (spec.kind == ControlKind::Sheet && !Children(spec.number).empty()) {
+        if (definition.kind == ControlKind::Sheet && !Children(definition.number).empty()) {
             state.selection = 1;
         }
     }
@@ -84,8 +84,8 @@ void Window::SetTitle(std::string title)
 
 int Window::Find(std::string_view name) const
 {
-    const auto* spec = m_layout.Find(name);
-    return spec == nullptr ? 0 : spec->number;
+    const auto* definition = m_layout.Find(name);
+    return definition == nullptr ? 0 : definition->number;
 }
 
 int Window::Control(std::string_view name) const
@@ -97,7 +97,7 @@ int Window::Control(std::string_view name) const
     return number;
 }
 
-const ControlSpec& Window::Spec(int control) const
+const ControlDef& Window::Definition(int control) const
 {
     if (control < 1 || control > ControlCount()) {
         throw UiError("window " + m_layout.resource + " has no control number " + std::to_string(control));
@@ -107,22 +107,22 @@ const ControlSpec& Window::Spec(int control) const
 
 Window::ControlState& Window::State(int control)
 {
-    Spec(control);
+    Definition(control);
     return m_controls[static_cast<std::size_t>(control - 1)];
 }
 
 const Window::ControlState& Window::State(int control) const
 {
-    Spec(control);
+    Definition(control);
     return m_controls[static_cast<std::size_t>(control - 1)];
 }
 
 std::vector<int> Window::Children(int control) const
 {
     std::vector<int> children;
-    for (const auto& spec : m_layout.controls) {
-        if (spec.parent == control) {
-            children.push_back(spec.number);
+    for (const auto& definition : m_layout.controls) {
+        if (definition.parent == control) {
+            children.push_back(definition.number);
         }
     }
     return children;
@@ -130,11 +130,11 @@ std::vector<int> Window::Children(int control) const
 
 bool Window::ShowsValue(int control) const
 {
-    const auto& spec = Spec(control);
-    if (spec.use.empty()) {
+    const auto& definition = Definition(control);
+    if (definition.use.empty()) {
         return false;
     }
-    switch (spec.kind) {
+    switch (definition.kind) {
     case ControlKind::Entry:
     case ControlKind::Text:
     case ControlKind::Spin:
@@ -151,9 +151,9 @@ bool Window::ShowsValue(int control) const
 std::vector<std::string> Window::UnboundUses() const
 {
     std::vector<std::string> names;
-    for (const auto& spec : m_layout.controls) {
-        if (!spec.use.empty() && (m_binding == nullptr || !m_binding->Get(spec.use))) {
-            names.push_back(spec.use);
+    for (const auto& definition : m_layout.controls) {
+        if (!definition.use.empty() && (m_binding == nullptr || !m_binding->Get(definition.use))) {
+            names.push_back(definition.use);
         }
     }
     return names;
@@ -248,7 +248,7 @@ void Window::SetText(int control, std::string text)
 
 void Window::SetRows(int control, std::vector<ListRow> rows)
 {
-    if (!HasColumns(Spec(control).kind)) {
+    if (!HasColumns(Definition(control).kind)) {
         throw UiError(Describe(control) + " shows no rows");
     }
     auto& state = State(control);
@@ -267,7 +267,7 @@ const std::vector<ListRow>& Window::Rows(int control) const
 
 int Window::Selection(int control) const
 {
-    const auto kind = Spec(control).kind;
+    const auto kind = Definition(control).kind;
     if (!HasColumns(kind) && kind != ControlKind::Sheet) {
         throw UiError(Describe(control) + " has no selection");
     }
@@ -276,7 +276,7 @@ int Window::Selection(int control) const
 
 void Window::SetSelection(int control, int row)
 {
-    const auto kind = Spec(control).kind;
+    const auto kind = Definition(control).kind;
     const int count = kind == ControlKind::Sheet ? static_cast<int>(Children(control).size())
                                                  : static_cast<int>(State(control).rows.size());
     if (!HasColumns(kind) && kind != ControlKind::Sheet) {
@@ -300,7 +300,7 @@ const std::vector<ListColumn>& Window::Columns(int control) const
 
 const ListColumn& Window::ColumnOf(int control, int column) const
 {
-    if (!HasColumns(Spec(control).kind)) {
+    if (!HasColumns(Definition(control).kind)) {
         throw UiError(Describe(control) + " has no list columns");
     }
     const auto& columns = State(control).columns;
@@ -335,7 +335,7 @@ void Window::SetColumnHeader(int control, int column, std::string text)
 
 void Window::SetIconList(int control, std::vector<std::string> icons)
 {
-    if (!HasColumns(Spec(control).kind)) {
+    if (!HasColumns(Definition(control).kind)) {
         throw UiError(Describe(control) + " shows no icons");
     }
     State(control).icons = std::move(icons);
@@ -363,7 +363,7 @@ std::string Window::CellText(int control, int row, int column) const
 void Window::Post(Event event, int control)
 {
     if (control != 0) {
-        Spec(control);
+        Definition(control);
     }
     m_posted.push_back({ event, control });
 }
@@ -384,7 +384,7 @@ std::optional<EventRecord> Window::TakePosted()
 void Window::Select(int control)
 {
     if (control != 0) {
-        Spec(control);
+        Definition(control);
     }
     m_focus = control;
     if (control != 0) {
@@ -395,7 +395,7 @@ void Window::Select(int control)
 void Window::Display(int control)
 {
     if (control != 0) {
-        Spec(control);
+        Definition(control);
     }
     const int first = control == 0 ? 1 : control;
     const int last = control == 0 ? ControlCount() : control;
@@ -403,9 +403,9 @@ void Window::Display(int control)
         if (!ShowsValue(at) || m_binding == nullptr) {
             continue;
         }
-        const auto& spec = Spec(at);
-        if (auto value = m_binding->Get(spec.use)) {
-            SetText(at, Trimmed(spec.picture.empty() ? value->ToText() : FormatPicture(*value, spec.picture)));
+        const auto& definition = Definition(at);
+        if (auto value = m_binding->Get(definition.use)) {
+            SetText(at, Trimmed(definition.picture.empty() ? value->ToText() : FormatPicture(*value, definition.picture)));
         }
     }
 }
@@ -439,8 +439,8 @@ std::string Window::Describe(int control) const
     if (control == 0) {
         return "window " + (m_procedure.empty() ? m_layout.resource : m_procedure);
     }
-    const auto& spec = Spec(control);
-    return spec.name + " (" + std::to_string(control) + ")";
+    const auto& definition = Definition(control);
+    return definition.name + " (" + std::to_string(control) + ")";
 }
 
 } // namespace tv

@@ -57,11 +57,11 @@ public:
     int Find(std::string_view name) const;
     // Throws UiError when there is no such control.
     int Control(std::string_view name) const;
-    const ControlSpec& Spec(int control) const;
+    const ControlDef& Definition(int control) const;
 
-    const std::string& Name(int control) const { return Spec(control).name; }
+    const std::string& Name(int control) const { return Definition(control).name; }
 
-    int Parent(int control) const { return Spec(control).parent; }
+    int Parent(int control) const { return Definition(control).parent; }
 
     std::vector<int> Children(int control) const;
 

@@ -68,32 +68,32 @@ std::string TrimText(std::string_view text)
 }
 
 // The value a typed text gives through the control's picture, or why it gives none.
-Result<Value> ReadTyped(const ControlSpec& spec, const std::string& text)
+Result<Value> ReadTyped(const ControlDef& definition, const std::string& text)
 {
-    if (spec.picture.empty()) {
+    if (definition.picture.empty()) {
         return Value(text);
     }
-    auto read = DeformatPicture(text, spec.picture);
+    auto read = DeformatPicture(text, definition.picture);
     if (!read) {
-        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + spec.picture + ": " + read.message());
+        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + definition.picture + ": " + read.message());
     }
-    const auto picture = ParsePicture(spec.picture);
+    const auto picture = ParsePicture(definition.picture);
     const bool dated
         = picture && (picture.value().kind == Picture::Kind::Date || picture.value().kind == Picture::Kind::Time);
     if (dated && read.value().GetKind() == Value::Kind::Integer && read.value().ToInt() == -1) {
-        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + spec.picture);
+        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + definition.picture);
     }
     return read;
 }
 
-const ChoiceItem* FindRadio(const ControlSpec& spec, const std::string& wanted)
+const ChoiceItem* FindRadio(const ControlDef& definition, const std::string& wanted)
 {
-    for (const auto& item : spec.items) {
+    for (const auto& item : definition.items) {
         if (item.value == wanted) {
             return &item;
         }
     }
-    for (const auto& item : spec.items) {
+    for (const auto& item : definition.items) {
         if (EqualNames(item.text, wanted)) {
             return &item;
         }
@@ -115,7 +115,7 @@ int FindEntry(const Window& window, int control, const std::string& wanted)
 
 int RowCount(const Window& window, int control)
 {
-    return window.Spec(control).kind == ControlKind::Sheet ? static_cast<int>(window.Children(control).size())
+    return window.Definition(control).kind == ControlKind::Sheet ? static_cast<int>(window.Children(control).size())
                                                            : static_cast<int>(window.Rows(control).size());
 }
 
@@ -148,8 +148,8 @@ std::string Window::CheckAction(const OperatorAction& action) const
     if (control == 0) {
         return Describe(0) + " has no control " + action.control;
     }
-    const auto& spec = Spec(control);
-    if (auto wrong = KindNeeded(action.kind, spec.kind); !wrong.empty()) {
+    const auto& definition = Definition(control);
+    if (auto wrong = KindNeeded(action.kind, definition.kind); !wrong.empty()) {
         return Describe(control) + " " + wrong;
     }
     if (auto unreachable = CheckReachable(control); !unreachable.empty()) {
@@ -160,13 +160,13 @@ std::string Window::CheckAction(const OperatorAction& action) const
     if (edits && State(control).read_only) {
         return Describe(control) + " is read-only";
     }
-    if (edits && !spec.use.empty() && (m_binding == nullptr || !m_binding->Get(spec.use))) {
-        return Describe(control) + " uses " + spec.use + ", which is not bound";
+    if (edits && !definition.use.empty() && (m_binding == nullptr || !m_binding->Get(definition.use))) {
+        return Describe(control) + " uses " + definition.use + ", which is not bound";
     }
     switch (action.kind) {
     case Kind::Type:
-        if (!spec.use.empty()) {
-            if (auto read = ReadTyped(spec, action.text); !read) {
+        if (!definition.use.empty()) {
+            if (auto read = ReadTyped(definition, action.text); !read) {
                 return Describe(control) + ": " + read.message();
             }
         }
@@ -183,7 +183,7 @@ std::string Window::CheckAction(const OperatorAction& action) const
         }
         break;
     case Kind::ChooseRadio:
-        if (FindRadio(spec, action.text) == nullptr) {
+        if (FindRadio(definition, action.text) == nullptr) {
             return Describe(control) + " has no radio \"" + action.text + "\"";
         }
         break;
@@ -211,7 +211,7 @@ std::string Window::Apply(const OperatorAction& action)
         break;
     }
     const int control = Control(action.control);
-    if (m_focus != control && TakesFocus(Spec(control).kind)) {
+    if (m_focus != control && TakesFocus(Definition(control).kind)) {
         // The control is entered first; what the operator does in it counts once its selected event has run.
         Select(control);
         m_pending = action;
@@ -238,26 +238,26 @@ void Window::CompletePending()
 
 std::string Window::ApplyToControl(const OperatorAction& action, int control)
 {
-    const auto& spec = Spec(control);
+    const auto& definition = Definition(control);
     auto store = [&](const Value& value) -> std::string {
-        if (spec.use.empty() || m_binding->Set(spec.use, value)) {
+        if (definition.use.empty() || m_binding->Set(definition.use, value)) {
             return {};
         }
-        return Describe(control) + ": " + spec.use + " does not take \"" + value.ToText() + "\"";
+        return Describe(control) + ": " + definition.use + " does not take \"" + value.ToText() + "\"";
     };
     switch (action.kind) {
     case Kind::Type: {
         std::string shown = action.text;
-        if (!spec.use.empty()) {
-            auto read = ReadTyped(spec, action.text);
+        if (!definition.use.empty()) {
+            auto read = ReadTyped(definition, action.text);
             if (!read) {
                 return Describe(control) + ": " + read.message();
             }
             if (auto refused = store(read.value()); !refused.empty()) {
                 return refused;
             }
-            if (!spec.picture.empty()) {
-                shown = TrimText(FormatPicture(read.value(), spec.picture));
+            if (!definition.picture.empty()) {
+                shown = TrimText(FormatPicture(read.value(), definition.picture));
             }
         }
         SetText(control, shown);
@@ -273,8 +273,8 @@ std::string Window::ApplyToControl(const OperatorAction& action, int control)
         const int row = FindEntry(*this, control, action.text);
         const auto& cells = Rows(control)[static_cast<std::size_t>(row - 1)].cells;
         Value value = cells.empty() ? Value(TrimText(action.text)) : cells.front();
-        if (spec.items.size() >= static_cast<std::size_t>(row)) {
-            value = ValueFromLayoutText(spec.items[static_cast<std::size_t>(row - 1)].value);
+        if (definition.items.size() >= static_cast<std::size_t>(row)) {
+            value = ValueFromLayoutText(definition.items[static_cast<std::size_t>(row - 1)].value);
         }
         if (auto refused = store(value); !refused.empty()) {
             return refused;
@@ -284,7 +284,7 @@ std::string Window::ApplyToControl(const OperatorAction& action, int control)
         break;
     }
     case Kind::Tick:
-        if (auto refused = store(ValueFromLayoutText(action.flag ? spec.true_value : spec.false_value));
+        if (auto refused = store(ValueFromLayoutText(action.flag ? definition.true_value : definition.false_value));
             !refused.empty()) {
             return refused;
         }
@@ -292,7 +292,7 @@ std::string Window::ApplyToControl(const OperatorAction& action, int control)
         Notify(control, Prop::Checked);
         break;
     case Kind::ChooseRadio:
-        if (auto refused = store(ValueFromLayoutText(FindRadio(spec, action.text)->value)); !refused.empty()) {
+        if (auto refused = store(ValueFromLayoutText(FindRadio(definition, action.text)->value)); !refused.empty()) {
             return refused;
         }
         break;

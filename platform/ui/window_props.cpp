@@ -86,16 +86,16 @@ Value Window::GetProp(int control, Prop prop, int index) const
     if (control == 0) {
         return GetWindowProp(info.prop);
     }
-    const auto& spec = Spec(control);
+    const auto& definition = Definition(control);
     const auto& state = State(control);
     switch (info.prop) {
     case Prop::Checked:
-        if (spec.kind != ControlKind::Check) {
+        if (definition.kind != ControlKind::Check) {
             throw UiError(Describe(control) + " is not a check box");
         }
-        if (!spec.use.empty() && m_binding != nullptr) {
-            if (auto value = m_binding->Get(spec.use)) {
-                return Trimmed(value->ToText()) == spec.true_value;
+        if (!definition.use.empty() && m_binding != nullptr) {
+            if (auto value = m_binding->Get(definition.use)) {
+                return Trimmed(value->ToText()) == definition.true_value;
             }
         }
         return state.checked;
@@ -146,18 +146,18 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         SetWindowProp(info.prop, value);
         return;
     }
-    const auto& spec = Spec(control);
+    const auto& definition = Definition(control);
     auto& state = State(control);
     const bool on = value.IsTrue();
     const int number = static_cast<int>(value.ToInt());
     switch (info.prop) {
     case Prop::Checked:
-        if (spec.kind != ControlKind::Check) {
+        if (definition.kind != ControlKind::Check) {
             throw UiError(Describe(control) + " is not a check box");
         }
         state.checked = on;
-        if (!spec.use.empty() && m_binding != nullptr) {
-            m_binding->Set(spec.use, ValueFromLayoutText(on ? spec.true_value : spec.false_value));
+        if (!definition.use.empty() && m_binding != nullptr) {
+            m_binding->Set(definition.use, ValueFromLayoutText(on ? definition.true_value : definition.false_value));
         }
         break;
     case Prop::AcceptFilter:
@@ -196,7 +196,7 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         state.skip = on;
         break;
     case Prop::Queue:
-        if (!HasColumns(spec.kind)) {
+        if (!HasColumns(definition.kind)) {
             throw UiError(Describe(control) + " shows no queue");
         }
         state.queue = number;

@@ -84,9 +84,9 @@ struct TestWindow {
     explicit TestWindow(const char* layout)
         : window(ParseLayout(layout, "test layout"))
     {
-        for (const auto& spec : window.GetLayout().controls) {
-            if (!spec.use.empty()) {
-                values.Define(spec.use, Value(std::string()));
+        for (const auto& definition : window.GetLayout().controls) {
+            if (!definition.use.empty()) {
+                values.Define(definition.use, Value(std::string()));
             }
         }
         values.Set("LOC:Amount", Value(0));

@@ -35,7 +35,7 @@ TEST_P(PickerLayout, HasAColumnForEveryShownFieldAndFourPlacesForQuantities)
 {
     const PickerMember& member = *GetParam();
     const Layout layout = LoadPickerLayout(std::string(member.resource));
-    const ControlSpec* list = layout.Find("?LIST");
+    const ControlDef* list = layout.Find("?LIST");
     ASSERT_NE(list, nullptr);
     int shown = 0;
     for (const auto& column : member.columns) {
@@ -56,7 +56,7 @@ TEST(PickerLayouts, HideTheReceiptPickersDeadUpdateButtons)
 {
     const Layout layout = LoadPickerLayout("talvo012");
     for (const char* name : { "?INSERT", "?CHANGE", "?DELETE", "?SELECT" }) {
-        const ControlSpec* button = layout.Find(name);
+        const ControlDef* button = layout.Find(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->hidden) << name;
     }

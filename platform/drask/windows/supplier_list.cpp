@@ -18,8 +18,8 @@ namespace {
 // Shows the coded column's words; the rest of the row as the browse made it.
 class SupplierBrowse final : public NqvSql1 {
 public:
-    explicit SupplierBrowse(const SupplierListSpec& spec)
-        : m_spec(spec)
+    explicit SupplierBrowse(const SupplierListDef& definition)
+        : m_spec(definition)
     {
     }
 
@@ -39,15 +39,15 @@ public:
     }
 
 private:
-    const SupplierListSpec& m_spec;
+    const SupplierListDef& m_spec;
 };
 
 class SupplierListWindow final : public WindowManager {
 public:
-    SupplierListWindow(Window& window, const SupplierListSpec& spec)
+    SupplierListWindow(Window& window, const SupplierListDef& definition)
         : WindowManager(window)
-        , m_spec(spec)
-        , m_browse(spec)
+        , m_spec(definition)
+        , m_browse(definition)
     {
     }
 
@@ -176,20 +176,20 @@ private:
         }
     }
 
-    const SupplierListSpec& m_spec;
+    const SupplierListDef& m_spec;
     SupplierBrowse m_browse;
     bool m_name_pushed = false;
 };
 
 } // namespace
 
-void RunSupplierList(const SupplierListSpec& spec)
+void RunSupplierList(const SupplierListDef& definition)
 {
     try {
-        RunWindowProcedure<SupplierListWindow>(spec.procedure, nullptr, spec.resource, nullptr, spec);
+        RunWindowProcedure<SupplierListWindow>(definition.procedure, nullptr, definition.resource, nullptr, definition);
     } catch (const std::exception& failure) {
         // The picker that opened the window goes on; the failure is told, not thrown at it.
-        framework::ReportProcedureFailure(spec.procedure, failure.what());
+        framework::ReportProcedureFailure(definition.procedure, failure.what());
     }
 }
 

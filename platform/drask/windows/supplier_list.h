@@ -32,7 +32,7 @@ struct CodeWord {
 
 // One read-only list of a supplier's documents: the procedure and its layout, the table it reads, the fields
 // it shows, the condition (its first `?` is the supplier; further values follow) and the field it is ordered by.
-struct SupplierListSpec {
+struct SupplierListDef {
     std::string_view procedure;
     std::string_view resource;
     FileManager* main_file = nullptr;
@@ -48,6 +48,6 @@ struct SupplierListSpec {
 };
 
 // Runs the list window for the supplier now in the APSUPPLIER record buffer, as a window procedure does.
-void RunSupplierList(const SupplierListSpec& spec);
+void RunSupplierList(const SupplierListDef& definition);
 
 } // namespace tv::drask

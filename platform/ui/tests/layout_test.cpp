@@ -39,9 +39,9 @@ TEST(Layout, ListWindowNumbersControlsInLayoutOrderIncludingNestedOnes)
         { "?SORTLIST", 5 }, { "?SHEET1", 7 }, { "?TAB1", 8 }, { "?LIST", 9 }, { "?INSERT", 10 }, { "?DELETE", 12 },
         { "?SELECT", 13 }, { "?APPROVE", 15 }, { "?GROUP1", 16 }, { "?PRINT", 17 }, { "?EXIT", 18 } };
     for (const auto& [name, number] : expected) {
-        const auto* spec = layout.Find(name);
-        ASSERT_NE(spec, nullptr) << name;
-        EXPECT_EQ(spec->number, number) << name;
+        const auto* definition = layout.Find(name);
+        ASSERT_NE(definition, nullptr) << name;
+        EXPECT_EQ(definition->number, number) << name;
     }
     EXPECT_EQ(layout.Find("?tab1")->parent, 7) << "lookup ignores case; a tab belongs to its sheet";
     EXPECT_EQ(layout.Find("?LIST")->parent, 8);

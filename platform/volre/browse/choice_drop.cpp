@@ -40,7 +40,7 @@ Byte ChoiceDrop::TakeEvent()
     }
     // The list shows texts: what reaches the field is the chosen text's value.
     const int row = m_window->Selection(m_control);
-    const std::string& use = m_window->Spec(m_control).use;
+    const std::string& use = m_window->Definition(m_control).use;
     if (row >= 1 && static_cast<std::size_t>(row) <= m_choices.size() && !use.empty()
         && m_window->Binding() != nullptr) {
         m_window->Binding()->Set(use, ValueFromLayoutText(m_choices[static_cast<std::size_t>(row - 1)].value));
@@ -73,7 +73,7 @@ void ChoiceDrop::Show()
     if (m_window == nullptr) {
         return;
     }
-    const std::string& use = m_window->Spec(m_control).use;
+    const std::string& use = m_window->Definition(m_control).use;
     const auto current = use.empty() || m_window->Binding() == nullptr ? std::nullopt : m_window->Binding()->Get(use);
     int row = 0;
     for (std::size_t at = 0; current && at < m_choices.size(); ++at) {

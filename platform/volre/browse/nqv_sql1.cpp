@@ -256,7 +256,7 @@ Byte NqvSql1::TakeAccepted(int control)
     if (m_locator != nullptr && control == m_locator->ClearControl()) {
         const int locator = m_locator->LocatorControl();
         if (locator != 0) {
-            const std::string& use = m_window->Spec(locator).use;
+            const std::string& use = m_window->Definition(locator).use;
             if (!use.empty() && m_window->Binding() != nullptr) {
                 m_window->Binding()->Set(use, Value(std::string()));
             }
@@ -814,7 +814,7 @@ std::string NqvSql1::LocatorText() const
     if (locator == 0) {
         return {};
     }
-    const std::string& use = m_window->Spec(locator).use;
+    const std::string& use = m_window->Definition(locator).use;
     if (!use.empty() && m_window->Binding() != nullptr) {
         if (auto value = m_window->Binding()->Get(use)) {
             return value->ToText();

@@ -204,14 +204,14 @@ void WindowManager::TranslateTexts()
     };
     m_window->SetTitle(translate(m_window->Title()));
     for (int control = 1; control <= m_window->ControlCount(); ++control) {
-        const ControlSpec& spec = m_window->Spec(control);
-        if (HasCaption(spec.kind) && !m_window->Text(control).empty()) {
+        const ControlDef& definition = m_window->Definition(control);
+        if (HasCaption(definition.kind) && !m_window->Text(control).empty()) {
             m_window->SetText(control, translate(m_window->Text(control)));
         }
-        if (spec.kind == ControlKind::DropList && !spec.items.empty()) {
+        if (definition.kind == ControlKind::DropList && !definition.items.empty()) {
             TranslateEntries(control, translate);
         }
-        if (HasColumns(spec.kind)) {
+        if (HasColumns(definition.kind)) {
             TranslateColumnHeaders(control, translate);
         }
     }
@@ -242,7 +242,7 @@ void WindowManager::TranslateEntries(int control, const std::function<std::strin
 void WindowManager::ApplyViewOnly()
 {
     for (int control = 1; control <= m_window->ControlCount(); ++control) {
-        const auto kind = m_window->Spec(control).kind;
+        const auto kind = m_window->Definition(control).kind;
         if (!IsInputKind(kind)) {
             continue;
         }
@@ -320,7 +320,7 @@ void WindowManager::RestoreField(int control)
     if (m_update_file == nullptr || control <= 0 || control > m_window->ControlCount()) {
         return;
     }
-    const std::string& use = m_window->Spec(control).use;
+    const std::string& use = m_window->Definition(control).use;
     const auto colon = use.find(':');
     if (colon == std::string::npos) {
         return;
@@ -504,7 +504,7 @@ Byte WindowManager::Complete()
 
 bool WindowManager::TakesPartInAcceptAll(int control) const
 {
-    return IsInputKind(m_window->Spec(control).kind) && m_window->IsVisible(control) && m_window->IsEnabled(control);
+    return IsInputKind(m_window->Definition(control).kind) && m_window->IsVisible(control) && m_window->IsEnabled(control);
 }
 
 bool WindowManager::AcceptAllPass()
