@@ -1,0 +1,66 @@
+#include "module/receipt/header_form_file.h"
+
+#include "platform/volre/records.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kServerFields { "Approved", "Printed", "Posted", "InvoiceNo", "NetAmt" };
+
+} // namespace
+
+HeaderFormFile::HeaderFormFile()
+    : m_file(Access::INTRANSHDR, NewRecordKey::NextNumber)
+{
+}
+
+std::string HeaderFormFile::PrimeNewKey()
+{
+    m_stored = false;
+    return m_file.PrimeNewKey();
+}
+
+std::string HeaderFormFile::InsertRecord()
+{
+    if (m_stored) {
+        return UpdateRecord();
+    }
+    std::string why = m_file.InsertRecord();
+    m_stored = why.empty();
+    return why;
+}
+
+std::string HeaderFormFile::UpdateRecord()
+{
+    KeepServerFields();
+    return m_file.UpdateRecord();
+}
+
+std::string HeaderFormFile::Store()
+{
+    return m_stored ? UpdateRecord() : InsertRecord();
+}
+
+void HeaderFormFile::KeepServerFields()
+{
+    const std::vector<Value> edited = TakeSnapshot(INT4);
+    if (Access::INTRANSHDR.TryFetch(INT4.KEY1) != 0) {
+        RestoreSnapshot(INT4, edited);
+        return;
+    }
+    std::vector<Value> kept;
+    for (const std::string_view field : kServerFields) {
+        kept.push_back(INT4.Get(field));
+    }
+    RestoreSnapshot(INT4, edited);
+    for (std::size_t at = 0; at < kServerFields.size(); ++at) {
+        INT4.Set(kServerFields[at], kept[at]);
+    }
+}
+
+} // namespace tv

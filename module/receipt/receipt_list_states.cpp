@@ -1,0 +1,133 @@
+#include "module/receipt/approval.h"
+#include "module/receipt/document_actions.h"
+#include "module/receipt/receipt_list.h"
+#include "module/receipt/receipt_list_controls.h"
+#include "module/receipt/receipt_period.h"
+#include "platform/runtime/text.h"
+#include "platform/volre/globals.h"
+#include "platform/volre/records.h"
+#include "platform/volre/volre_functions.h"
+
+namespace tv {
+
+using namespace receipt_list;
+
+namespace {
+
+void SetEnabled(Window& window, int control, bool on)
+{
+    if (on) {
+        window.Enable(control);
+    } else {
+        window.Disable(control);
+    }
+}
+
+void DisableAll(Window& window, std::initializer_list<int> controls)
+{
+    for (const int control : controls) {
+        window.Disable(control);
+    }
+}
+
+void Apply(Window& window, int control, const ButtonOffer& offer)
+{
+    if (offer.changed) {
+        SetEnabled(window, control, offer.enabled);
+    }
+}
+
+// The document actions decide what they offer; the list only puts it on its controls.
+void ApplyOffer(Window& window, const OfferedActions& offer)
+{
+    Apply(window, kPost, offer.post);
+    if (!offer.post_caption.empty()) {
+        window.SetText(kPost, offer.post_caption);
+    }
+    Apply(window, kInvoice, offer.invoice);
+    Apply(window, kVoid, offer.void_document);
+    Apply(window, kChangeTrNo, offer.change_no);
+    Apply(window, kCreateInvSch, offer.create_invoice_schedule);
+    if (offer.invoice_schedule_shown) {
+        window.Unhide(kInvSchGroup);
+    } else {
+        window.Hide(kInvSchGroup);
+    }
+}
+
+} // namespace
+
+void ReceiptList::SetButtonStates()
+{
+    Window& window = GetWindow();
+    m_row = ReceiptRowState {};
+    ActionInputs inputs;
+    inputs.use_invoice_schedules = m_use_invoice_schedules;
+    inputs.list_empty = m_browse.IsEmpty();
+    if (inputs.list_empty) {
+        DisableAll(window, { kPrint, kPreview, kApprove, kFurtherPrintsGroup });
+        ApplyOffer(window, OfferActions(inputs));
+        return;
+    }
+    window.Enable(kPreview);
+    const bool use_form_set = GLO.UseFormSet.Get() == 1;
+    inputs.period_status = CurrentPeriodStatus();
+    if (!IsOpenPeriod(inputs.period_status)) {
+        window.Disable(kApprove);
+        window.Enable(kPrint);
+        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, kPrintGroup);
+        SetEnabled(window, kFurtherPrintsGroup, use_form_set && INT4.Void_ != 1);
+        ApplyOffer(window, OfferActions(inputs));
+        return;
+    }
+    m_row.header_found = Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0;
+    inputs.header_found = m_row.header_found;
+    if (!m_row.header_found) {
+        DisableAll(window, { kPrint, kPreview, kFurtherPrintsGroup });
+    } else {
+        SetEnabled(window, kFurtherPrintsGroup, use_form_set && INT4.Void_ != 1);
+        window.Enable(kPrint);
+        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, kPrintGroup);
+        inputs.approved = INT4.Approved;
+        inputs.posted = INT4.Posted;
+        inputs.void_flag = INT4.Void_;
+        inputs.invoice_no_empty = INT4.InvoiceNo.empty();
+        inputs.detail_approved = GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
+        // An open receipt that is void has nothing left to print.
+        if (INT4.Approved != 1 && !inputs.detail_approved && INT4.Void_ == 1) {
+            window.Disable(kPrint);
+        }
+    }
+    ApplyOffer(window, OfferActions(inputs));
+    ReadRowType();
+    m_row.invoiced = approval::IsInvoiced(approval::Path::List);
+    m_row.returned = approval::IsReturned(approval::Path::List);
+    SetApproveButton();
+}
+
+void ReceiptList::ReadRowType()
+{
+    ZVT.TrType = INT4.TrType.Trimmed();
+    m_row.type_found = Access::ZVTRTYPE.TryFetch(ZVT.KEY1) == 0;
+    if (!m_row.type_found) {
+        return;
+    }
+    m_row.make_invoice = ZVT.MakeInvoice_;
+    m_row.inv_same_type = ZVT.InvSameType_;
+    m_row.use_project = ZVT.UseProject_;
+    m_row.invoice_type = ZVT.MakeInvoice_ == 1 ? ZVT.InvTrType.Trimmed() : std::string();
+    if (ZVT.InvSameType_ == 1) {
+        m_row.invoice_type = INT4.TrType.Trimmed();
+    }
+}
+
+void ReceiptList::SetApproveButton()
+{
+    const approval::ListButton button = approval::ListApproveButton(
+        !m_browse.IsEmpty(), IsOpenPeriod(CurrentPeriodStatus()), m_row.invoiced, m_row.returned);
+    m_row.approver_no = button.approver.number;
+    m_row.approver_group = button.approver.group;
+    SetEnabled(GetWindow(), kApprove, button.enabled);
+}
+
+} // namespace tv
