@@ -21,7 +21,7 @@ protected:
     {
         FrameTest::SetUp();
         m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir);
+        std::filesystem::current_path(m_database.Dir());
         GLO.CurrentLogin = String<12>("clerk");
     }
 

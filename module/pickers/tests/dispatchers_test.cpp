@@ -3,18 +3,13 @@
 #include "module/frame/entry_table.h"
 #include "module/frame/procedures.h"
 #include "module/pickers/dispatchers.h"
-#include "platform/server/database_files.h"
-#include "platform/sql/connection.h"
-#include "platform/sql/database.h"
-#include "platform/sql/statement.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/sql_helpers.h"
 
-#include <atomic>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tv::testing {
@@ -35,20 +30,12 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter { 0 };
-        m_dir = std::filesystem::temp_directory_path()
-            / ("tv_dispatch_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_dir);
-        server::CreateOptions options;
-        options.with_demo_data = false;
-        const sql::Status created = server::CreateDatabase((m_dir / "test.db").string(), options);
+        ScratchDatabaseOptions options;
+        options.demo_data = false;
+        const sql::Status created = m_database.Create("dispatch", options);
         ASSERT_TRUE(created.IsOk()) << created.Message();
-        auto connection = sql::Connection::Current();
-        ASSERT_TRUE(connection.IsOk()) << connection.Message();
-        auto insert = connection.Value()->Prepare("INSERT INTO INItem (ItemID, Description, ItemType) VALUES "
-                                                  "('BOLT', 'Bolt M8', 1), ('FREIGHT', 'Freight charge', 3)");
-        ASSERT_TRUE(insert.IsOk()) << insert.Message();
-        ASSERT_TRUE(insert.Value().Run().IsOk());
+        ASSERT_NO_FATAL_FAILURE(Exec("INSERT INTO INItem (ItemID, Description, ItemType) VALUES "
+                                     "('BOLT', 'Bolt M8', 1), ('FREIGHT', 'Freight charge', 3)"));
         m_net_stock = GLO.CalculateNetStock.Get();
         INT4.Clear();
         INT2.Clear();
@@ -61,9 +48,7 @@ protected:
         GLO.CalculateNetStock = m_net_stock;
         GlobalRequest = 0;
         GlobalResponse = 0;
-        sql::Database::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_database.Remove();
     }
 
     // Runs `dispatcher` as a form's lookup does, with a picker that answers ResponseCompleted; the names of
@@ -82,7 +67,7 @@ protected:
         return opened;
     }
 
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
     Short m_net_stock = 0;
     Byte m_request_seen = 0;
 };

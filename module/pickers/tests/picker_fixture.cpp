@@ -4,23 +4,16 @@
 #include "module/frame/module_objects.h"
 #include "module/frame/module_variables.h"
 #include "module/pickers/picker_members.h"
-#include "platform/m5torv/demo_rights.h"
 #include "platform/m5torv/m5torv.h"
-#include "platform/runtime/clock.h"
-#include "platform/server/database_files.h"
-#include "platform/sql/connection.h"
-#include "platform/sql/database.h"
-#include "platform/sql/statement.h"
 #include "platform/ui/resources.h"
 #include "platform/volre/current.h"
 #include "platform/volre/globals.h"
-#include "platform/volre/login.h"
 #include "platform/volre/records.h"
+#include "tests/support/demo_session.h"
+#include "tests/support/sql_helpers.h"
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace tv::testing {
 
@@ -88,11 +81,9 @@ OperatorAction PickerDisplay::NextAction(const Window& window)
 
 void PickerTest::SetUp()
 {
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_pickers_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(m_dir);
-    const sql::Status created = server::CreateDatabase((m_dir / "demo.db").string());
+    ScratchDatabaseOptions options;
+    options.today = Date::FromYmd(2026, 12, 20);
+    const sql::Status created = m_database.Create("pickers", options);
     ASSERT_TRUE(created.IsOk()) << created.Message();
     for (const pickers::PickerMember* member : pickers::AllPickers()) {
         RegisterLayoutFromSources(std::string(member->resource));
@@ -100,9 +91,9 @@ void PickerTest::SetUp()
     ClearModuleVariables();
     CurrentErrors = &ModuleErrors();
     CurrentINI = &ModuleINI();
-    ASSERT_TRUE(SeedDemoRights(GLO.AppNumQueue.Get()).IsOk());
-    ASSERT_EQ(Login("CLERK"), 0);
-    Clock::SetFixed(Date::FromYmd(2026, 12, 20), Time::FromHms(10, 0, 0));
+    DemoSession session;
+    session.rights_app = GLO.AppNumQueue.Get();
+    ASSERT_NO_FATAL_FAILURE(StartDemoSession(session));
     INT4.Clear();
     INT2.Clear();
     ZVT.Clear();
@@ -116,10 +107,7 @@ void PickerTest::SetUp()
 
 void PickerTest::TearDown()
 {
-    Clock::UseSystem();
-    sql::Database::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    m_database.Remove();
 }
 
 Byte PickerTest::OpenPicker(const std::string& procedure)
@@ -140,13 +128,7 @@ Byte PickerTest::OpenPicker(const std::string& procedure)
 
 void PickerTest::Exec(const std::string& statement, const std::vector<Value>& values)
 {
-    auto connection = sql::Connection::Current();
-    ASSERT_TRUE(connection.IsOk()) << connection.Message();
-    auto prepared = connection.Value()->Prepare(statement);
-    ASSERT_TRUE(prepared.IsOk()) << prepared.Message() << "\n" << statement;
-    ASSERT_TRUE(prepared.Value().BindAll(values).IsOk());
-    const sql::Status run = prepared.Value().Run();
-    ASSERT_TRUE(run.IsOk()) << run.Message() << "\n" << statement;
+    testing::Exec(statement, values);
 }
 
 void PickerTest::SetConfig(const std::string& key, const std::string& value)

@@ -6,9 +6,9 @@
 #include "platform/ui/list_row.h"
 #include "platform/ui/scripted_display.h"
 #include "platform/ui/window.h"
+#include "tests/support/scratch_database.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -96,7 +96,7 @@ protected:
     Byte OpenPicker(const std::string& procedure);
 
     PickerDisplay m_display;
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
 };
 
 // A layout of the module as its source file has it.

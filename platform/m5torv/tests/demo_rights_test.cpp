@@ -1,13 +1,10 @@
 #include "platform/m5torv/demo_rights.h"
 #include "platform/m5torv/m5torv.h"
-#include "platform/server/database_files.h"
-#include "platform/sql/database.h"
+#include "tests/support/scratch_database.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 namespace tv {
 namespace {
@@ -24,29 +21,20 @@ class DemoRightsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_path = (std::filesystem::temp_directory_path() / ("tv_demo_rights_" + std::to_string(::getpid()) + ".db"))
-                     .string();
-        const auto created = server::CreateDatabase(s_path);
+        const auto created = s_database.Create("demo_rights");
         ASSERT_TRUE(created.IsOk()) << created.Message();
         const auto seeded = SeedDemoRights(kApp);
         ASSERT_TRUE(seeded.IsOk()) << seeded.Message();
     }
 
-    static void TearDownTestSuite()
-    {
-        sql::Database::Close();
-        std::error_code ignored;
-        for (const char* suffix : { "", "-wal", "-shm" }) {
-            std::filesystem::remove(s_path + suffix, ignored);
-        }
-    }
+    static void TearDownTestSuite() { s_database.Remove(); }
 
     void TearDown() override { ClearRightsUser(); }
 
-    static std::string s_path;
+    static testing::ScratchDatabase s_database;
 };
 
-std::string DemoRightsTest::s_path;
+testing::ScratchDatabase DemoRightsTest::s_database;
 
 struct DemoCase {
     const char* login;

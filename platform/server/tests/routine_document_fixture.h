@@ -10,12 +10,11 @@
 #include "platform/sql/database.h"
 #include "platform/sql/pass_through.h"
 #include "platform/sql/statement.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/sql_helpers.h"
 
-#include <atomic>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tv::server::testing {
@@ -24,51 +23,23 @@ class DemoDocuments : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter { 0 };
-        m_dir = std::filesystem::temp_directory_path()
-            / ("tv_routines_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_dir);
-        Clock::SetFixed(Date::FromYmd(2026, 12, 20), Time::FromHms(10, 0, 0));
-        const sql::Status created = CreateDatabase((m_dir / "demo.db").string());
+        tv::testing::ScratchDatabaseOptions options;
+        options.today = Date::FromYmd(2026, 12, 20);
+        const sql::Status created = m_database.Create("routines", options);
         ASSERT_TRUE(created.IsOk()) << created.Message();
     }
 
-    void TearDown() override
-    {
-        sql::Database::Close();
-        Clock::UseSystem();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { m_database.Remove(); }
 
     static void Exec(const std::string& statement, const std::vector<Value>& values = {})
     {
-        auto connection = sql::Connection::Current();
-        ASSERT_TRUE(connection.IsOk()) << connection.Message();
-        auto prepared = connection.Value()->PrepareDialect(statement);
-        ASSERT_TRUE(prepared.IsOk()) << prepared.Message();
-        ASSERT_TRUE(prepared.Value().BindAll(values).IsOk());
-        const sql::Status run = prepared.Value().Run();
-        ASSERT_TRUE(run.IsOk()) << run.Message();
+        tv::testing::Exec(statement, values, tv::testing::SqlText::Server);
     }
 
     static Value Query(const std::string& statement, const std::vector<Value>& values = {})
     {
-        auto connection = sql::Connection::Current();
-        if (!connection.IsOk()) {
-            ADD_FAILURE() << connection.Message();
-            return {};
-        }
-        auto prepared = connection.Value()->PrepareDialect(statement);
-        if (!prepared.IsOk() || !prepared.Value().BindAll(values).IsOk()) {
-            ADD_FAILURE() << "cannot run " << statement;
-            return {};
-        }
-        auto row = prepared.Value().Step();
-        if (!row.IsOk() || !row.Value()) {
-            return {};
-        }
-        return prepared.Value().ColumnValue(0);
+        const auto row = tv::testing::QueryScalar(statement, values, tv::testing::SqlText::Server);
+        return row ? row->value : Value();
     }
 
     static std::int64_t Count(const std::string& statement, const std::vector<Value>& values = {})
@@ -97,7 +68,7 @@ protected:
 
     static Value Login() { return Value(std::string("CLERK       ")); }
 
-    std::filesystem::path m_dir;
+    tv::testing::ScratchDatabase m_database;
 };
 
 } // namespace tv::server::testing

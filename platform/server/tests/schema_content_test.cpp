@@ -6,15 +6,13 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/statement.h"
+#include "tests/support/scratch_database.h"
 
-#include <atomic>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tv::server {
@@ -39,21 +37,9 @@ const char* const k_module_tables[] = { "APGLGROUP", "APSUPPLIER", "APSUPPLIER2"
 // One demo database for the whole suite; tests that change it do so inside a savepoint.
 class SchemaContentTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite()
-    {
-        static std::atomic<int> counter { 0 };
-        s_dir = std::filesystem::temp_directory_path()
-            / ("tv_schema_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(s_dir);
-        s_created = CreateDatabase((s_dir / "demo.db").string());
-    }
+    static void SetUpTestSuite() { s_created = s_database.Create("schema_content"); }
 
-    static void TearDownTestSuite()
-    {
-        sql::Database::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(s_dir, ignored);
-    }
+    static void TearDownTestSuite() { s_database.Remove(); }
 
     void SetUp() override { ASSERT_TRUE(s_created.IsOk()) << s_created.Message(); }
 
@@ -83,7 +69,7 @@ public:
         return statement.Value().ColumnInt(0);
     }
 
-    inline static std::filesystem::path s_dir;
+    inline static tv::testing::ScratchDatabase s_database;
     inline static sql::Status s_created;
 };
 

@@ -3,9 +3,6 @@
 #include "platform/server/schema_macros.h"
 #include "platform/sql/statement.h"
 
-#include <atomic>
-#include <unistd.h>
-
 namespace tv::server::testing {
 
 namespace {
@@ -37,20 +34,18 @@ SchemaSource TestSchema()
 
 void TestDatabase::SetUp()
 {
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_server_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(m_dir);
-    m_path = (m_dir / "test.db").string();
-    const sql::Status created = CreateDatabase(m_path, TestSchema(), CreateOptions { false });
+    tv::testing::ScratchDatabaseOptions options;
+    options.demo_data = false;
+    options.schema = TestSchema();
+    const sql::Status created = m_database.Create("server", options);
+    m_dir = m_database.Dir();
+    m_path = m_database.Path();
     ASSERT_TRUE(created.IsOk()) << created.Message();
 }
 
 void TestDatabase::TearDown()
 {
-    sql::Database::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    m_database.Remove();
 }
 
 sql::Connection& TestDatabase::Db()

@@ -4,6 +4,7 @@
 #include "platform/server/schema_builder.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "tests/support/scratch_database.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
     void Exec(const std::string& sql);
     std::int64_t Count(const std::string& sql);
 
+    tv::testing::ScratchDatabase m_database;
     std::filesystem::path m_dir;
     std::string m_path;
 };

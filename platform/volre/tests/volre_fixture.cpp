@@ -1,13 +1,8 @@
 #include "platform/volre/tests/volre_fixture.h"
 
-#include "platform/server/database_files.h"
 #include "platform/server/schema_macros.h"
-#include "platform/sql/database.h"
-#include "platform/sql/statement.h"
 #include "platform/volre/current.h"
-
-#include <atomic>
-#include <unistd.h>
+#include "tests/support/sql_helpers.h"
 
 namespace tv::testing {
 
@@ -33,15 +28,11 @@ server::SchemaSource WithTestTables(std::vector<server::TableDef>& tables)
 
 void VolreDatabase::SetUp()
 {
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_volre_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(m_dir);
     static std::vector<server::TableDef> tables;
-    const server::SchemaSource source = WithTestTables(tables);
-    server::CreateOptions options;
-    options.with_demo_data = false;
-    const sql::Status created = server::CreateDatabase((m_dir / "test.db").string(), source, options);
+    ScratchDatabaseOptions options;
+    options.demo_data = false;
+    options.schema = WithTestTables(tables);
+    const sql::Status created = m_database.Create("volre", options);
     ASSERT_TRUE(created.IsOk()) << created.Message();
     m_errors.SetSink([this](const ErrorReport& report) { m_reports.push_back(report); });
     CurrentErrors.store(&m_errors);
@@ -50,9 +41,7 @@ void VolreDatabase::SetUp()
 void VolreDatabase::TearDown()
 {
     CurrentErrors.store(nullptr);
-    sql::Database::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    m_database.Remove();
 }
 
 sql::Connection& VolreDatabase::Db()
@@ -64,33 +53,19 @@ sql::Connection& VolreDatabase::Db()
 
 void VolreDatabase::Exec(const std::string& sql, const std::vector<Value>& values)
 {
-    auto statement = Db().Prepare(sql);
-    ASSERT_TRUE(statement.IsOk()) << statement.Message();
-    ASSERT_TRUE(statement.Value().BindAll(values).IsOk());
-    const sql::Status run = statement.Value().Run();
-    ASSERT_TRUE(run.IsOk()) << run.Message();
+    testing::Exec(sql, values);
 }
 
 std::int64_t VolreDatabase::Count(const std::string& sql, const std::vector<Value>& values)
 {
-    auto statement = Db().Prepare(sql);
-    EXPECT_TRUE(statement.IsOk()) << statement.Message();
-    if (!statement.IsOk() || !statement.Value().BindAll(values).IsOk()) {
-        return -1;
-    }
-    auto row = statement.Value().Step();
-    return row.IsOk() && row.Value() ? statement.Value().ColumnInt(0) : -1;
+    const auto row = QueryScalar(sql, values);
+    return row ? row->integer : -1;
 }
 
 std::string VolreDatabase::Text(const std::string& sql, const std::vector<Value>& values)
 {
-    auto statement = Db().Prepare(sql);
-    EXPECT_TRUE(statement.IsOk()) << statement.Message();
-    if (!statement.IsOk() || !statement.Value().BindAll(values).IsOk()) {
-        return "<failed>";
-    }
-    auto row = statement.Value().Step();
-    return row.IsOk() && row.Value() ? statement.Value().ColumnText(0) : "<no row>";
+    const auto row = QueryScalar(sql, values);
+    return row ? row->text : "<no row>";
 }
 
 } // namespace tv::testing

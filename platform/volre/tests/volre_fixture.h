@@ -3,9 +3,9 @@
 #include "platform/runtime/value.h"
 #include "platform/sql/connection.h"
 #include "platform/volre/error_class.h"
+#include "tests/support/scratch_database.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ protected:
 
     ErrorClass m_errors;
     std::vector<ErrorReport> m_reports;
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
 };
 
 } // namespace tv::testing

@@ -1,21 +1,16 @@
 // DRASK's supplier windows: each lists the rows of the supplier in the supplier buffer, and Exit closes it.
 #include "platform/drask/windows/drask_windows.h"
-#include "platform/server/database_files.h"
-#include "platform/sql/connection.h"
-#include "platform/sql/database.h"
-#include "platform/sql/statement.h"
 #include "platform/ui/display.h"
 #include "platform/ui/scripted_display.h"
 #include "platform/ui/window.h"
 #include "platform/volre/current.h"
 #include "platform/volre/error_class.h"
 #include "platform/volre/records.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/sql_helpers.h"
 
-#include <atomic>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tv::testing {
@@ -85,13 +80,9 @@ class DraskWindowTest : public ::testing::TestWithParam<WindowCase> {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter { 0 };
-        m_dir = std::filesystem::temp_directory_path()
-            / ("tv_drask_windows_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_dir);
-        server::CreateOptions options;
-        options.with_demo_data = false;
-        const sql::Status created = server::CreateDatabase((m_dir / "test.db").string(), options);
+        ScratchDatabaseOptions options;
+        options.demo_data = false;
+        const sql::Status created = m_database.Create("drask_windows", options);
         ASSERT_TRUE(created.IsOk()) << created.Message();
         CurrentErrors.store(&m_errors);
         Seed();
@@ -103,20 +94,10 @@ protected:
     void TearDown() override
     {
         CurrentErrors.store(nullptr);
-        sql::Database::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_database.Remove();
     }
 
-    static void Exec(const std::string& statement)
-    {
-        auto connection = sql::Connection::Current();
-        ASSERT_TRUE(connection.IsOk()) << connection.Message();
-        auto prepared = connection.Value()->Prepare(statement);
-        ASSERT_TRUE(prepared.IsOk()) << prepared.Message();
-        const sql::Status run = prepared.Value().Run();
-        ASSERT_TRUE(run.IsOk()) << run.Message() << "\n" << statement;
-    }
+    static void Exec(const std::string& statement) { testing::Exec(statement); }
 
     // Supplier S'1 (a quote in its number, so that only a bound value finds it) and another supplier S2.
     static void Seed()
@@ -144,7 +125,7 @@ protected:
              "('JKT', 15, 1, 51, 'NUT', 'Nut M8', 'PCS', 50000, 50000)");
     }
 
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
     ErrorClass m_errors;
 };
 

@@ -3,9 +3,10 @@
 #include "platform/runtime/value.h"
 #include "platform/ui/display.h"
 #include "platform/volre/error_class.h"
+#include "tests/support/recording_display.h"
+#include "tests/support/scratch_database.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -13,30 +14,6 @@
 #include <vector>
 
 namespace tv::testing {
-
-// Keeps every box it is shown and answers its default; a window it is asked to act on closes at once.
-class BoxRecorder final : public Display {
-public:
-    void WindowOpened(const Window&) override { }
-
-    void WindowClosed(const Window&) override { }
-
-    void ControlChanged(const Window&, const ControlChange&) override { }
-
-    Button Ask(const MessageBox& box) override
-    {
-        boxes.push_back(box);
-        return box.DefaultButton();
-    }
-
-    std::optional<std::string> AskFileName(const FileDialog&) override { return std::nullopt; }
-
-    OperatorAction NextAction(const Window&) override { return OperatorAction::Close(); }
-
-    void ActionRefused(const Window&, const OperatorAction&, const std::string&) override { }
-
-    std::vector<MessageBox> boxes;
-};
 
 // The demo database, made fresh for each test, with CLERK logged in and the server clock fixed on
 // 20 December 2026, 10:00; boxes go to `m_boxes` unless a test puts up a display of its own.
@@ -52,9 +29,9 @@ protected:
     // Every later update of the header fails.
     static void RefuseHeaderUpdates();
 
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
     ErrorClass m_errors;
-    BoxRecorder m_boxes;
+    RecordingDisplay m_boxes;
     std::unique_ptr<DisplayScope> m_display_scope;
 };
 

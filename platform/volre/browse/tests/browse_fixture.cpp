@@ -1,15 +1,9 @@
 #include "platform/volre/browse/tests/browse_fixture.h"
 
-#include "platform/server/database_files.h"
-#include "platform/sql/connection.h"
-#include "platform/sql/database.h"
-#include "platform/sql/statement.h"
 #include "platform/ui/layout.h"
 #include "platform/volre/current.h"
 #include "platform/volre/records.h"
-
-#include <atomic>
-#include <unistd.h>
+#include "tests/support/sql_helpers.h"
 
 namespace tv::testing {
 
@@ -32,13 +26,9 @@ droplist ?INT2:LINETYPE use INT2:LineType from "Normal|#N|Trailer|#T"
 
 void BrowseDatabase::SetUp()
 {
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_browse_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(m_dir);
-    server::CreateOptions options;
-    options.with_demo_data = false;
-    const sql::Status created = server::CreateDatabase((m_dir / "test.db").string(), options);
+    ScratchDatabaseOptions options;
+    options.demo_data = false;
+    const sql::Status created = m_database.Create("browse", options);
     ASSERT_TRUE(created.IsOk()) << created.Message();
     CurrentErrors.store(&m_errors);
     Exec("INSERT INTO APSupplier (SuppID, SuppName) VALUES ('S1', 'Alpha Supplies'), ('S2', 'Beta Trading')");
@@ -56,31 +46,18 @@ void BrowseDatabase::TearDown()
     m_manager.reset();
     m_window.reset();
     CurrentErrors.store(nullptr);
-    sql::Database::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    m_database.Remove();
 }
 
 void BrowseDatabase::Exec(const std::string& sql, const std::vector<Value>& values)
 {
-    auto connection = sql::Connection::Current();
-    ASSERT_TRUE(connection.IsOk()) << connection.Message();
-    auto statement = connection.Value()->Prepare(sql);
-    ASSERT_TRUE(statement.IsOk()) << statement.Message();
-    ASSERT_TRUE(statement.Value().BindAll(values).IsOk());
-    const sql::Status run = statement.Value().Run();
-    ASSERT_TRUE(run.IsOk()) << run.Message();
+    testing::Exec(sql, values);
 }
 
 std::int64_t BrowseDatabase::Count(const std::string& sql, const std::vector<Value>& values)
 {
-    auto connection = sql::Connection::Current();
-    auto statement = connection.Value()->Prepare(sql);
-    if (!statement.IsOk() || !statement.Value().BindAll(values).IsOk()) {
-        return -1;
-    }
-    auto stepped = statement.Value().Step();
-    return stepped.IsOk() && stepped.Value() ? statement.Value().ColumnInt(0) : -1;
+    const auto row = QueryScalar(sql, values);
+    return row ? row->integer : -1;
 }
 
 void BrowseDatabase::AddReceipt(int sys, const std::string& number, const std::string& date,

@@ -6,8 +6,8 @@
 #include "platform/volre/error_class.h"
 #include "platform/volre/framework/record_binding.h"
 #include "platform/volre/framework/window_manager.h"
+#include "tests/support/scratch_database.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ protected:
 
     static const char* ListLayout();
 
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
     ErrorClass m_errors;
     ValueMap m_locals;
     RecordBinding m_binding;

@@ -340,7 +340,7 @@ TEST_F(BrowseList, AHiddenListLoadsOnlyWhenActiveWhileInvisible)
 
 TEST_F(BrowseList, KeepsColumnWidthsInTheIniFileWhenAsked)
 {
-    const std::string ini = (m_dir / "formats.ini").string();
+    const std::string ini = (m_database.Dir() / "formats.ini").string();
     {
         ReceiptList list;
         list.SetFormatFile(ini);

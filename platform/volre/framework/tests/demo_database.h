@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/runtime/value.h"
+#include "tests/support/scratch_database.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -16,11 +16,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One value of the first row, as text; "<no row>" or "<failed: why>" otherwise.
+    // One value of the first row, as text; "<no row>" otherwise (a statement that fails is a test failure).
     static std::string Text(const std::string& sql, const std::vector<Value>& values = {});
     static std::int64_t Count(const std::string& sql, const std::vector<Value>& values = {});
 
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
 };
 
 } // namespace tv::testing

@@ -2,9 +2,9 @@
 
 #include "platform/runtime/value.h"
 #include "platform/volre/error_class.h"
+#include "tests/support/scratch_database.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ protected:
 
     ErrorClass m_errors;
     std::vector<ErrorReport> m_reports;
-    std::filesystem::path m_dir;
+    ScratchDatabase m_database;
 };
 
 } // namespace tv::testing

@@ -39,7 +39,7 @@ protected:
         Exec("insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, QT) values ('S1', 7, 1, 'BOLT-10', 25000), "
              "('S1', 7, 2, 'NUT-10', 1250000), ('S1', 8, 1, 'WASHER', 10000)");
         WriteFile("receipt.rpt", kReceiptReport);
-        ReportRpt::SetReportFolder(m_dir);
+        ReportRpt::SetReportFolder(m_database.Dir());
         InstallReportEngine(engine);
         ReportObject().Close();
     }
@@ -54,7 +54,7 @@ protected:
 
     void WriteFile(const std::string& name, const std::string& text)
     {
-        std::ofstream(m_dir / name, std::ios::binary) << text;
+        std::ofstream(m_database.Dir() / name, std::ios::binary) << text;
     }
 
     // The steps of a print button, up to the call that previews or prints.
