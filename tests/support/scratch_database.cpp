@@ -4,7 +4,7 @@
 #include "platform/server/database_files.h"
 #include "platform/sql/database.h"
 
-#include <atomic>
+#include <cstdlib>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,14 +18,12 @@ ScratchDatabase::~ScratchDatabase()
 sql::Status ScratchDatabase::Create(std::string_view tag, const ScratchDatabaseOptions& options)
 {
     Remove();
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_" + std::string(tag) + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::error_code made;
-    std::filesystem::create_directories(m_dir, made);
-    if (made) {
-        return sql::Status::Failure("cannot make " + m_dir.string() + ": " + made.message());
+    // mkdtemp makes a folder no other test process holds, even when a process id comes round again.
+    std::string pattern = (std::filesystem::temp_directory_path() / ("tv_" + std::string(tag) + "_XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return sql::Status::Failure("cannot make a scratch folder " + pattern);
     }
+    m_dir = pattern;
     if (options.today) {
         Clock::SetFixed(*options.today, options.now);
         m_clock_fixed = true;
