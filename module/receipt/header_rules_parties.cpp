@@ -592,8 +592,13 @@ RuleAnswer OkAfter(HeaderRuleHost& host)
         || INT4.Void_ != 0) {
         return RuleAnswer::GoOn;
     }
-    if (!EqualIgnoringTrailingBlanks(INT4.TaxCalc.str(), state.Loc.OldTaxCalc.str())) {
-        (void)host.StoreHeader();
+    const bool tax_calc_changed = !EqualIgnoringTrailingBlanks(INT4.TaxCalc.str(), state.Loc.OldTaxCalc.str());
+    // The server rebuilds the approval rows of a stored document only, so a new header that neither a line
+    // nor an order download has stored yet is stored here; when that fails the form stays open.
+    if ((state.IsInsert() || tax_calc_changed) && !host.StoreHeader()) {
+        return RuleAnswer::Stop;
+    }
+    if (tax_calc_changed) {
         VSU.SiteID = INT4.SiteID.str();
         VSU.Sys = INT4.Sys;
         if (Access::VSUMINTRANSDTL.TryFetch(VSU.PK_) != 0) {

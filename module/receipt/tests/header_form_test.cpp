@@ -523,13 +523,39 @@ TEST_F(HeaderFormManagerTest, StoringTheHeaderKeepsWhatTheServerMaintainsOnIt)
         1);
 }
 
-TEST_F(HeaderFormManagerTest, LookupsOfAStoredHeaderOpenTheirProcedure)
+// A lookup button of the stored header, the row the operator picks and the column that must take it.
+struct LookupCase {
+    std::string name;
+    std::string button;
+    std::string picker;
+    int row;
+    std::string column;
+    std::string expected;
+};
+
+class HeaderFormLookups
+    : public HeaderFormTest
+    , public ::testing::WithParamInterface<LookupCase> { };
+
+TEST_P(HeaderFormLookups, OpenTheirPickerAndThePickedValueIsStoredOnOk)
 {
+    const LookupCase& tested = GetParam();
+    // The demo receipt has no ship-to supplier yet, without which OK only moves the focus.
+    Exec("UPDATE INTransHdr SET SuppShipTo = 'S002' WHERE Sys = ?", { Value(kOpenManualReceipt) });
     LoadHeader("JKT", kOpenManualReceipt);
-    m_form_display.script.ExpectMessage("TZVDELIVERYMTD is not built yet.", "Information", Icon::Information);
-    WithForm(RequestChange,
-        [](ReceiptHeaderForm& form) { EXPECT_EQ(form.Run(kLookupDeliveryMethod, RequestSelect), ResponseCancelled); });
+    m_form_display.script.In("fReceipt").Press(tested.button);
+    m_form_display.script.In(tested.picker).ChooseRow("?LIST", tested.row).Press("?SELECT");
+    m_form_display.script.In("fReceipt").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(
+        Scalar("SELECT " + tested.column + " FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(),
+        tested.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pickers, HeaderFormLookups,
+    ::testing::Values(LookupCase { "DeliveryMethod", "?CALLLOOKUP:10", "TZVDELIVERYMTD", 2, "DlvMtdID", "PICKUP" },
+        LookupCase { "ExtraField1", "?CALLLOOKUP:3", "TZVHEADER1", 3, "String1", "WHS" }),
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(HeaderFormTest, VoidModeShowsTheHeaderVoidAndStoresNothing)
 {
