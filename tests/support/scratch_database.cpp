@@ -10,6 +10,15 @@
 
 namespace tv::testing {
 
+std::filesystem::path UniqueScratchFolder(std::string_view tag)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / ("tv_" + std::string(tag) + "_XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
 ScratchDatabase::~ScratchDatabase()
 {
     Remove();
@@ -18,12 +27,10 @@ ScratchDatabase::~ScratchDatabase()
 sql::Status ScratchDatabase::Create(std::string_view tag, const ScratchDatabaseOptions& options)
 {
     Remove();
-    // mkdtemp makes a folder no other test process holds, even when a process id comes round again.
-    std::string pattern = (std::filesystem::temp_directory_path() / ("tv_" + std::string(tag) + "_XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        return sql::Status::Failure("cannot make a scratch folder " + pattern);
+    m_dir = UniqueScratchFolder(tag);
+    if (m_dir.empty()) {
+        return sql::Status::Failure("cannot make a scratch folder for " + std::string(tag));
     }
-    m_dir = pattern;
     if (options.today) {
         Clock::SetFixed(*options.today, options.now);
         m_clock_fixed = true;

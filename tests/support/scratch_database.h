@@ -23,6 +23,10 @@ struct ScratchDatabaseOptions {
 
 // A new database in a directory of the test's own, open as the process's database while it lives. Removing it
 // closes the database, gives the clock back to the system if it was fixed here, and deletes the directory.
+// A new folder under the system's temporary folder, named "tv_<tag>_XXXXXX", that no other test process holds,
+// even when a process id comes round again; empty when it cannot be made.
+std::filesystem::path UniqueScratchFolder(std::string_view tag);
+
 class ScratchDatabase {
 public:
     ScratchDatabase() = default;

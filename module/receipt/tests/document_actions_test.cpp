@@ -6,6 +6,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/statement.h"
 #include "platform/ui/display.h"
+#include "tests/support/scratch_database.h"
 #include "platform/ui/scripted_display.h"
 #include "platform/volre/current.h"
 #include "platform/volre/login.h"
@@ -82,10 +83,8 @@ class DocumentActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter { 0 };
-        m_dir = std::filesystem::temp_directory_path()
-            / ("tv_document_actions_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_dir);
+        m_dir = testing::UniqueScratchFolder("document_actions");
+        ASSERT_FALSE(m_dir.empty());
         Clock::SetFixed(Date::FromYmd(2026, 12, 20), Time::FromHms(10, 0, 0));
         const sql::Status created = server::CreateDatabase((m_dir / "demo.db").string());
         ASSERT_TRUE(created.IsOk()) << created.Message();

@@ -17,6 +17,7 @@
 #include "platform/volre/globals.h"
 #include "platform/volre/login.h"
 #include "platform/volre/records.h"
+#include "tests/support/scratch_database.h"
 
 #include <atomic>
 #include <fstream>
@@ -120,10 +121,8 @@ OperatorAction ObservingDisplay::NextAction(const Window& window)
 
 void ReceiptListTest::SetUp()
 {
-    static std::atomic<int> counter { 0 };
-    m_dir = std::filesystem::temp_directory_path()
-        / ("tv_receipt_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(m_dir);
+    m_dir = UniqueScratchFolder("receipt");
+    ASSERT_FALSE(m_dir.empty());
     const sql::Status created = server::CreateDatabase((m_dir / "demo.db").string());
     ASSERT_TRUE(created.IsOk()) << created.Message();
     RegisterLayoutFromSources("talvo003");

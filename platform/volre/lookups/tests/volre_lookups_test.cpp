@@ -8,6 +8,7 @@
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/lookups/volre_lookups.h"
 #include "platform/volre/records.h"
+#include "tests/support/scratch_database.h"
 
 #include <atomic>
 #include <filesystem>
@@ -34,10 +35,8 @@ class VolreLookupTest : public ::testing::TestWithParam<PickerCase> {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter { 0 };
-        m_dir = std::filesystem::temp_directory_path()
-            / ("tv_volre_lookups_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_dir);
+        m_dir = testing::UniqueScratchFolder("volre_lookups");
+        ASSERT_FALSE(m_dir.empty());
         const sql::Status created = server::CreateDatabase((m_dir / "demo.db").string());
         ASSERT_TRUE(created.IsOk()) << created.Message();
         CurrentErrors.store(&m_errors);
