@@ -24,7 +24,7 @@ constexpr RecordOf kVsoa = TV_PICKER_RECORD(VSOA);
 constexpr RecordOf kVpo = TV_PICKER_RECORD(VPO);
 constexpr RecordOf kVin = TV_PICKER_RECORD(VIN);
 
-constexpr std::array<PickerField, 17> kItemBalFields { {
+constexpr std::array<PickerField, 8> kItemBalLeadingFields { {
     { "INL:LocationID", kInl, "INL:KEY1" },
     { "INL:Description", kInl },
     { "INL:LocationType", kInl },
@@ -33,52 +33,45 @@ constexpr std::array<PickerField, 17> kItemBalFields { {
     { "INW:SiteID", kInw, "INW:ZVSITE_" },
     { "INI27:ItemID", kIni27, "INI27:KEY1" },
     { "INI27:PeriodID", kIni27 },
-    { "vST:PeriodID", kVst, "vST:Key1" },
-    { "vST:ItemID", kVst },
-    { "vST:LocationID", kVst },
-    { "vST:NetStock", kVst },
-    { "vSOA:QtyOnHand", kVsoa },
-    { "vSOA:QtyInOrder", kVsoa },
-    { "vSOA:QtyAvailable", kVsoa },
-    { "vSOA:QtyUnit", kVsoa },
-    { "vPO:QtyInOrder", kVpo },
 } };
 
-constexpr std::array<PickerField, 9> kItemBalNcFields { {
-    { "INL:LocationID", kInl, "INL:KEY1" },
-    { "INL:Description", kInl },
-    { "INL:LocationType", kInl },
-    { "INL:Blocked", kInl },
-    { "INW:ID", kInw, "INW:KEY1" },
-    { "INW:SiteID", kInw, "INW:ZVSITE_" },
-    { "INI27:ItemID", kIni27, "INI27:KEY1" },
-    { "INI27:PeriodID", kIni27 },
-    { "vIN:EndQty", kVin },
-} };
+constexpr auto kItemBalFields = Concat(kItemBalLeadingFields,
+    std::array<PickerField, 9> { {
+        { "vST:PeriodID", kVst, "vST:Key1" },
+        { "vST:ItemID", kVst },
+        { "vST:LocationID", kVst },
+        { "vST:NetStock", kVst },
+        { "vSOA:QtyOnHand", kVsoa },
+        { "vSOA:QtyInOrder", kVsoa },
+        { "vSOA:QtyAvailable", kVsoa },
+        { "vSOA:QtyUnit", kVsoa },
+        { "vPO:QtyInOrder", kVpo },
+    } });
 
-constexpr std::array<PickerField, 6> kPlainFields { {
+constexpr auto kItemBalNcFields
+    = Concat(kItemBalLeadingFields, std::array<PickerField, 1> { { { "vIN:EndQty", kVin } } });
+
+constexpr std::array<PickerField, 5> kLocationFields { {
     { "INL:LocationID", kInl, "INL:KEY1" },
     { "INL:WarehouseID", kInl, "INL:FK_INLOCATION_REF_INWAREHOUSE" },
     { "INL:Description", kInl },
     { "INL:LocationType", kInl },
     { "INL:Blocked", kInl },
-    { "INW:ID", kInw, "INW:KEY1" },
 } };
+constexpr std::array<PickerField, 1> kWarehouseField { { { "INW:ID", kInw, "INW:KEY1" } } };
 
-constexpr std::array<PickerField, 12> kRecFields { {
-    { "INL:LocationID", kInl, "INL:KEY1" },
-    { "INL:WarehouseID", kInl, "INL:FK_INLOCATION_REF_INWAREHOUSE" },
-    { "INL:Description", kInl },
-    { "INL:LocationType", kInl },
-    { "INL:Blocked", kInl },
-    { "vSOA:QtyOnHand", kVsoa },
-    { "vSOA:QtyInOrder", kVsoa },
-    { "vSOA:QtyAvailable", kVsoa },
-    { "vSOA:QtyUnit", kVsoa },
-    { "vPO:QtyInOrder", kVpo },
-    { "vST:NetStock", kVst },
-    { "INW:ID", kInw, "INW:KEY1" },
-} };
+constexpr auto kPlainFields = Concat(kLocationFields, kWarehouseField);
+
+constexpr auto kRecFields = Concat(kLocationFields,
+    std::array<PickerField, 6> { {
+        { "vSOA:QtyOnHand", kVsoa },
+        { "vSOA:QtyInOrder", kVsoa },
+        { "vSOA:QtyAvailable", kVsoa },
+        { "vSOA:QtyUnit", kVsoa },
+        { "vPO:QtyInOrder", kVpo },
+        { "vST:NetStock", kVst },
+    } },
+    kWarehouseField);
 
 constexpr std::array<PickerJoin, 5> kItemBalJoins { {
     { "INW", "INW:KEY1", kInw, "INL:WarehouseID" },
@@ -103,15 +96,8 @@ constexpr std::array<PickerJoin, 4> kRecJoins { {
 
 constexpr std::array<PickerJoin, 1> kPlainJoins { { { "INW", "INW:KEY1", kInw, "INL:WarehouseID" } } };
 
-constexpr std::array<PickerColumn, 13> kItemBalColumns { {
-    { 1, "INL:LocationID" },
-    { 2, "INL:Description" },
-    { 3, "vSOA:QtyOnHand" },
-    { 4, "vSOA:QtyInOrder" },
-    { 5, "vSOA:QtyAvailable" },
-    { 6, "vPO:QtyInOrder" },
-    { 7, "vST:NetStock" },
-    { 8, "vSOA:QtyUnit" },
+constexpr std::array<PickerColumn, 2> kItemBalShown { { { 1, "INL:LocationID" }, { 2, "INL:Description" } } };
+constexpr std::array<PickerColumn, 5> kItemBalKept { {
     { 0, "INW:SiteID" },
     { 0, "INL:Blocked" },
     { 0, "INL:LocationType" },
@@ -119,48 +105,40 @@ constexpr std::array<PickerColumn, 13> kItemBalColumns { {
     { 0, "INI27:PeriodID" },
 } };
 
-constexpr std::array<PickerColumn, 8> kItemBalNcColumns { {
-    { 1, "INL:LocationID" },
-    { 2, "INL:Description" },
-    { 3, "vIN:EndQty" },
-    { 0, "INW:SiteID" },
-    { 0, "INL:Blocked" },
-    { 0, "INL:LocationType" },
-    { 0, "INI27:ItemID" },
-    { 0, "INI27:PeriodID" },
-} };
+constexpr auto kItemBalColumns = Concat(kItemBalShown,
+    std::array<PickerColumn, 6> { {
+        { 3, "vSOA:QtyOnHand" },
+        { 4, "vSOA:QtyInOrder" },
+        { 5, "vSOA:QtyAvailable" },
+        { 6, "vPO:QtyInOrder" },
+        { 7, "vST:NetStock" },
+        { 8, "vSOA:QtyUnit" },
+    } },
+    kItemBalKept);
 
-constexpr std::array<PickerColumn, 5> kServicesColumns { {
+constexpr auto kItemBalNcColumns
+    = Concat(kItemBalShown, std::array<PickerColumn, 1> { { { 3, "vIN:EndQty" } } }, kItemBalKept);
+
+constexpr std::array<PickerColumn, 3> kLocationShown { {
     { 1, "INL:LocationID" },
     { 2, "INL:WarehouseID" },
     { 3, "INL:Description" },
-    { 0, "INL:Blocked" },
-    { 0, "INL:LocationType" },
 } };
+constexpr std::array<PickerColumn, 2> kLocationKept { { { 0, "INL:Blocked" }, { 0, "INL:LocationType" } } };
+constexpr std::array<PickerColumn, 1> kWarehouseKept { { { 0, "INW:ID" } } };
 
-constexpr std::array<PickerColumn, 6> kRecNcColumns { {
-    { 1, "INL:LocationID" },
-    { 2, "INL:WarehouseID" },
-    { 3, "INL:Description" },
-    { 0, "INL:Blocked" },
-    { 0, "INL:LocationType" },
-    { 0, "INW:ID" },
-} };
-
-constexpr std::array<PickerColumn, 12> kRecColumns { {
-    { 1, "INL:LocationID" },
-    { 2, "INL:WarehouseID" },
-    { 3, "INL:Description" },
-    { 4, "vSOA:QtyOnHand" },
-    { 5, "vSOA:QtyInOrder" },
-    { 6, "vSOA:QtyAvailable" },
-    { 7, "vPO:QtyInOrder" },
-    { 8, "vST:NetStock" },
-    { 9, "vSOA:QtyUnit" },
-    { 0, "INL:Blocked" },
-    { 0, "INL:LocationType" },
-    { 0, "INW:ID" },
-} };
+constexpr auto kServicesColumns = Concat(kLocationShown, kLocationKept);
+constexpr auto kRecNcColumns = Concat(kLocationShown, kLocationKept, kWarehouseKept);
+constexpr auto kRecColumns = Concat(kLocationShown,
+    std::array<PickerColumn, 6> { {
+        { 4, "vSOA:QtyOnHand" },
+        { 5, "vSOA:QtyInOrder" },
+        { 6, "vSOA:QtyAvailable" },
+        { 7, "vPO:QtyInOrder" },
+        { 8, "vST:NetStock" },
+        { 9, "vSOA:QtyUnit" },
+    } },
+    kLocationKept, kWarehouseKept);
 
 constexpr std::array<std::string_view, 5> kItemBalBound { "INW:SiteID", "INL:Blocked", "INL:LocationType",
     "INI27:ItemID", "INI27:PeriodID" };
@@ -170,9 +148,8 @@ constexpr std::array<std::string_view, 11> kRecBound { "INL:Blocked", "INL:Locat
     "vPO:PeriodID", "vPO:ItemID", "vSOA:PeriodID", "vSOA:ItemID", "INT2:PeriodID", "INT2:ItemID", "INW:ID" };
 constexpr std::array<std::string_view, 3> kRecNcBound { "INL:Blocked", "INL:LocationType", "INW:ID" };
 
-constexpr std::array<PickerSort, 8> kItemBalSorts { {
-    { "LocationID", "INL:LocationID" },
-    { "Description", "INL:Description" },
+// The stock figures sort alike wherever they are shown.
+constexpr std::array<PickerSort, 6> kStockSorts { {
     { "Qty On Hand", "vSOA:QtyOnHand" },
     { "Qty In SO", "vSOA:QtyInOrder" },
     { "Qty Available", "vSOA:QtyAvailable" },
@@ -181,11 +158,14 @@ constexpr std::array<PickerSort, 8> kItemBalSorts { {
     { "Unit", "vSOA:QtyUnit" },
 } };
 
-constexpr std::array<PickerSort, 3> kItemBalNcSorts { {
+constexpr std::array<PickerSort, 2> kItemBalLeadingSorts { {
     { "LocationID", "INL:LocationID" },
     { "Description", "INL:Description" },
-    { "Qty On Hand", "vIN:EndQty" },
 } };
+
+constexpr auto kItemBalSorts = Concat(kItemBalLeadingSorts, kStockSorts);
+constexpr auto kItemBalNcSorts
+    = Concat(kItemBalLeadingSorts, std::array<PickerSort, 1> { { { "Qty On Hand", "vIN:EndQty" } } });
 
 constexpr std::array<PickerSort, 3> kServicesSorts { {
     { "Location ID", "INL:LocationID" },
@@ -199,17 +179,7 @@ constexpr std::array<PickerSort, 3> kRecNcSorts { {
     { "Description", "INL:Description" },
 } };
 
-constexpr std::array<PickerSort, 9> kRecSorts { {
-    { "ID", "INL:LocationID" },
-    { "Warehouse", "INL:WarehouseID" },
-    { "Description", "INL:Description" },
-    { "Qty On Hand", "vSOA:QtyOnHand" },
-    { "Qty In SO", "vSOA:QtyInOrder" },
-    { "Qty Available", "vSOA:QtyAvailable" },
-    { "Qty In PO", "vPO:QtyInOrder" },
-    { "Net Stock", "vST:NetStock" },
-    { "Unit", "vSOA:QtyUnit" },
-} };
+constexpr auto kRecSorts = Concat(kRecNcSorts, kStockSorts);
 
 constexpr std::array<int, 5> kItemBalQuantities { 3, 4, 5, 6, 7 };
 constexpr std::array<int, 1> kItemBalNcQuantities { 3 };
@@ -229,14 +199,6 @@ constexpr PickerControls kItemBalControls { .locator = 3,
     .search_prompt = 1,
     .sort_list = 6,
     .sort_button = 4,
-    .list = 7,
-    .select = 8,
-    .close = 9 };
-constexpr PickerControls kPlainControls { .locator = 3,
-    .locator_clear = 2,
-    .search_prompt = 1,
-    .sort_list = 5,
-    .sort_button = 6,
     .list = 7,
     .select = 8,
     .close = 9 };
@@ -326,65 +288,66 @@ constexpr PickerMember LocationMember(
         .sorts = {},
         .quantity_setting = {},
         .quantity_columns = {},
-        .controls = kPlainControls };
+        .controls = kCommonControls };
 }
 
-constexpr PickerMember ItemBalPRet()
+// The item-balance members: the line item's balance per location, with the stock figures `fields` name.
+constexpr PickerMember ItemBalMember(std::string_view procedure, std::string_view export_name,
+    std::string_view resource, std::span<const PickerField> fields, std::span<const PickerColumn> columns,
+    std::span<const PickerJoin> joins, std::span<const RelationOf> joined, std::span<const PickerSort> sorts,
+    std::span<const int> quantities)
 {
-    PickerMember member
-        = LocationMember("SelectLocation_ItemBalPRet", "SELECTLOCATION_ITEMBALPRET@F", "Select LocationID", "talvo031");
-    member.fields = kItemBalFields;
-    member.columns = kItemBalColumns;
-    member.joins = kItemBalJoins;
-    member.joined_relations = kItemBalJoined;
+    PickerMember member = LocationMember(procedure, export_name, "Select LocationID", resource);
+    member.fields = fields;
+    member.columns = columns;
+    member.joins = joins;
+    member.joined_relations = joined;
     member.bound_names = kItemBalBound;
     member.where_clause = BalanceOfLineItem;
-    member.sorts = kItemBalSorts;
+    member.sorts = sorts;
     member.quantity_setting = "IN_QtyFormat2";
-    member.quantity_columns = kItemBalQuantities;
+    member.quantity_columns = quantities;
     member.controls = kItemBalControls;
     member.keep_position = true;
     return member;
 }
 
-constexpr PickerMember ItemBalPRetNC()
+// A window the operator may resize and reach from the toolbar.
+constexpr PickerMember Resizable(PickerMember member)
 {
-    PickerMember member = LocationMember(
-        "SelectLocation_ItemBalPRet_NC", "SELECTLOCATION_ITEMBALPRET_NC@F", "Select LocationID", "talvo041");
-    member.fields = kItemBalNcFields;
-    member.columns = kItemBalNcColumns;
-    member.joins = kItemBalNcJoins;
-    member.joined_relations = kItemBalNcJoined;
-    member.bound_names = kItemBalBound;
-    member.where_clause = BalanceOfLineItem;
-    member.sorts = kItemBalNcSorts;
-    member.quantity_setting = "IN_QtyFormat2";
-    member.quantity_columns = kItemBalNcQuantities;
-    member.controls = kItemBalControls;
-    member.keep_position = true;
+    member.resizer = true;
+    member.toolbar_target = true;
+    return member;
+}
+
+// The members without stock figures: the locations and their warehouse, in a layout the operator may save.
+constexpr PickerMember PlainLocationMember(std::string_view procedure, std::string_view export_name,
+    std::string_view resource, std::span<const PickerColumn> columns, std::span<const std::string_view> bound,
+    std::span<const PickerSort> sorts)
+{
+    PickerMember member = Resizable(LocationMember(procedure, export_name, "Location", resource));
+    member.fields = kPlainFields;
+    member.columns = columns;
+    member.joins = kPlainJoins;
+    member.joined_relations = kPlainJoined;
+    member.bound_names = bound;
+    member.sorts = sorts;
+    member.save_format = true;
     return member;
 }
 
 constexpr PickerMember ServicesPRet()
 {
-    PickerMember member
-        = LocationMember("SelectLocation_ServicesPRet", "SELECTLOCATION_SERVICESPRET@F", "Location", "talvo033");
-    member.fields = kPlainFields;
-    member.columns = kServicesColumns;
-    member.joins = kPlainJoins;
-    member.joined_relations = kPlainJoined;
-    member.bound_names = kServicesBound;
-    member.sorts = kServicesSorts;
+    PickerMember member = PlainLocationMember("SelectLocation_ServicesPRet", "SELECTLOCATION_SERVICESPRET@F",
+        "talvo033", kServicesColumns, kServicesBound, kServicesSorts);
     member.keep_position = true;
-    member.resizer = true;
-    member.toolbar_target = true;
-    member.save_format = true;
     return member;
 }
 
 constexpr PickerMember Rec()
 {
-    PickerMember member = LocationMember("SelectLocation_Rec", "SELECTLOCATION_REC@F", "Location", "talvo034");
+    PickerMember member
+        = Resizable(LocationMember("SelectLocation_Rec", "SELECTLOCATION_REC@F", "Location", "talvo034"));
     member.fields = kRecFields;
     member.columns = kRecColumns;
     member.joins = kRecJoins;
@@ -395,31 +358,25 @@ constexpr PickerMember Rec()
     member.sorts = kRecSorts;
     member.quantity_setting = "IN_QtyFormat1";
     member.quantity_columns = kRecQuantities;
-    member.resizer = true;
-    member.toolbar_target = true;
     return member;
 }
 
 constexpr PickerMember RecNC()
 {
-    PickerMember member = LocationMember("SelectLocation_Rec_NC", "SELECTLOCATION_REC_NC@F", "Location", "talvo039");
-    member.fields = kPlainFields;
-    member.columns = kRecNcColumns;
-    member.joins = kPlainJoins;
-    member.joined_relations = kPlainJoined;
-    member.bound_names = kRecNcBound;
+    PickerMember member = PlainLocationMember(
+        "SelectLocation_Rec_NC", "SELECTLOCATION_REC_NC@F", "talvo039", kRecNcColumns, kRecNcBound, kRecNcSorts);
     member.fixed_condition = LocationsOfLineInRange;
-    member.sorts = kRecNcSorts;
-    member.resizer = true;
-    member.toolbar_target = true;
-    member.save_format = true;
     return member;
 }
 
 } // namespace
 
-constexpr PickerMember kSelectLocationItemBalPRet = ItemBalPRet();
-constexpr PickerMember kSelectLocationItemBalPRetNC = ItemBalPRetNC();
+constexpr PickerMember kSelectLocationItemBalPRet
+    = ItemBalMember("SelectLocation_ItemBalPRet", "SELECTLOCATION_ITEMBALPRET@F", "talvo031", kItemBalFields,
+        kItemBalColumns, kItemBalJoins, kItemBalJoined, kItemBalSorts, kItemBalQuantities);
+constexpr PickerMember kSelectLocationItemBalPRetNC
+    = ItemBalMember("SelectLocation_ItemBalPRet_NC", "SELECTLOCATION_ITEMBALPRET_NC@F", "talvo041", kItemBalNcFields,
+        kItemBalNcColumns, kItemBalNcJoins, kItemBalNcJoined, kItemBalNcSorts, kItemBalNcQuantities);
 constexpr PickerMember kSelectLocationServicesPRet = ServicesPRet();
 constexpr PickerMember kSelectLocationRec = Rec();
 constexpr PickerMember kSelectLocationRecNC = RecNC();

@@ -68,69 +68,43 @@ constexpr std::array<PickerJoin, 2> kReceivedJoins { {
     { "APS4", "APS4:KEY1", kAps4, "PST2:SuppID" },
 } };
 
-constexpr std::array<PickerColumn, 14> kOutProjectColumns { {
+// The Project members show the project among the columns; the others keep it hidden.
+constexpr std::array<PickerColumn, 6> kOutLeading { {
     { 1, "vSOB:TRNo" },
     { 2, "vSOB:TRDate" },
     { 3, "PST2:TrManualRef" },
     { 4, "PST2:TrManualRef2" },
     { 5, "APS4:SuppName" },
     { 6, "PST2:TOP_ID" },
-    { 7, "vSOB:ProjectID" },
-    { 8, "PST2:CurrencyID" },
-    { 9, "vSOB:NetAmt" },
-    { 0, "vSOB:TransCode" },
-    { 0, "vSOB:EntityID" },
-    { 0, "vSOB:SiteID" },
-    { 0, "PST2:SuppID" },
-    { 0, "ZVT:UseDropShipment" },
 } };
+constexpr std::array<PickerColumn, 3> kOutKept { { { 0, "vSOB:TransCode" }, { 0, "vSOB:EntityID" },
+    { 0, "vSOB:SiteID" } } };
+constexpr std::array<PickerColumn, 2> kOutKeptLast { { { 0, "PST2:SuppID" }, { 0, "ZVT:UseDropShipment" } } };
 
-constexpr std::array<PickerColumn, 14> kOutNoProjectColumns { {
-    { 1, "vSOB:TRNo" },
-    { 2, "vSOB:TRDate" },
-    { 3, "PST2:TrManualRef" },
-    { 4, "PST2:TrManualRef2" },
-    { 5, "APS4:SuppName" },
-    { 6, "PST2:TOP_ID" },
-    { 7, "PST2:CurrencyID" },
-    { 8, "vSOB:NetAmt" },
-    { 0, "vSOB:TransCode" },
-    { 0, "vSOB:EntityID" },
-    { 0, "vSOB:SiteID" },
-    { 0, "vSOB:ProjectID" },
-    { 0, "PST2:SuppID" },
-    { 0, "ZVT:UseDropShipment" },
-} };
+constexpr auto kOutProjectColumns = Concat(kOutLeading,
+    std::array<PickerColumn, 3> { { { 7, "vSOB:ProjectID" }, { 8, "PST2:CurrencyID" }, { 9, "vSOB:NetAmt" } } },
+    kOutKept, kOutKeptLast);
+constexpr auto kOutNoProjectColumns
+    = Concat(kOutLeading, std::array<PickerColumn, 2> { { { 7, "PST2:CurrencyID" }, { 8, "vSOB:NetAmt" } } }, kOutKept,
+        std::array<PickerColumn, 1> { { { 0, "vSOB:ProjectID" } } }, kOutKeptLast);
 
-constexpr std::array<PickerColumn, 12> kRecNoProjectColumns { {
+constexpr std::array<PickerColumn, 5> kRecLeading { {
     { 1, "vSOB2:TRNo" },
     { 2, "vSOB2:TRDate" },
     { 3, "PST2:TrManualRef" },
     { 4, "PST2:TrManualRef2" },
     { 5, "APS4:SuppName" },
-    { 6, "PST2:TOP_ID" },
-    { 7, "PST2:CurrencyID" },
-    { 8, "PST2:NetAmt" },
-    { 0, "vSOB2:TransCode" },
-    { 0, "vSOB2:EntityID" },
-    { 0, "vSOB2:SiteID" },
-    { 0, "vSOB2:ProjectID" },
 } };
+constexpr std::array<PickerColumn, 3> kRecKept { { { 0, "vSOB2:TransCode" }, { 0, "vSOB2:EntityID" },
+    { 0, "vSOB2:SiteID" } } };
 
-constexpr std::array<PickerColumn, 12> kRecProjectColumns { {
-    { 1, "vSOB2:TRNo" },
-    { 2, "vSOB2:TRDate" },
-    { 3, "PST2:TrManualRef" },
-    { 4, "PST2:TrManualRef2" },
-    { 5, "APS4:SuppName" },
-    { 6, "vSOB2:ProjectID" },
-    { 7, "PST2:TOP_ID" },
-    { 8, "PST2:CurrencyID" },
-    { 9, "PST2:NetAmt" },
-    { 0, "vSOB2:TransCode" },
-    { 0, "vSOB2:EntityID" },
-    { 0, "vSOB2:SiteID" },
-} };
+constexpr auto kRecNoProjectColumns = Concat(kRecLeading,
+    std::array<PickerColumn, 3> { { { 6, "PST2:TOP_ID" }, { 7, "PST2:CurrencyID" }, { 8, "PST2:NetAmt" } } }, kRecKept,
+    std::array<PickerColumn, 1> { { { 0, "vSOB2:ProjectID" } } });
+constexpr auto kRecProjectColumns = Concat(kRecLeading,
+    std::array<PickerColumn, 4> {
+        { { 6, "vSOB2:ProjectID" }, { 7, "PST2:TOP_ID" }, { 8, "PST2:CurrencyID" }, { 9, "PST2:NetAmt" } } },
+    kRecKept);
 
 constexpr std::array<std::string_view, 6> kOutstandingBound { "vSOB:TransCode", "vSOB:EntityID", "vSOB:SiteID",
     "vSOB:ProjectID", "PST2:SuppID", "ZVT:UseDropShipment" };
@@ -147,28 +121,22 @@ constexpr std::array<PickerSort, 7> kOutstandingSorts { {
     { "Ccy", "PST2:CurrencyID" },
 } };
 
-constexpr std::array<PickerSort, 8> kRecNoProjectSorts { {
+constexpr std::array<PickerSort, 5> kRecSortsLeading { {
     { "Order No", "vSOB2:TRNo" },
     { "Date", "vSOB2:TRDate" },
     { "Manual Ref", "PST2:TrManualRef" },
     { "Manual Ref 2", "PST2:TrManualRef2" },
     { "Supplier Name", "APS4:SuppName" },
+} };
+constexpr std::array<PickerSort, 3> kRecSortsTrailing { {
     { "TOP ID", "PST2:TOP_ID" },
     { "Ccy", "PST2:CurrencyID" },
     { "Net Amount", "PST2:NetAmt" },
 } };
 
-constexpr std::array<PickerSort, 9> kRecProjectSorts { {
-    { "Order No", "vSOB2:TRNo" },
-    { "Date", "vSOB2:TRDate" },
-    { "Manual Ref", "PST2:TrManualRef" },
-    { "Manual Ref 2", "PST2:TrManualRef2" },
-    { "Supplier Name", "APS4:SuppName" },
-    { "Project ID", "vSOB2:ProjectID" },
-    { "TOP ID", "PST2:TOP_ID" },
-    { "Ccy", "PST2:CurrencyID" },
-    { "Net Amount", "PST2:NetAmt" },
-} };
+constexpr auto kRecNoProjectSorts = Concat(kRecSortsLeading, kRecSortsTrailing);
+constexpr auto kRecProjectSorts = Concat(
+    kRecSortsLeading, std::array<PickerSort, 1> { { { "Project ID", "vSOB2:ProjectID" } } }, kRecSortsTrailing);
 
 constexpr std::array<RelationOf, 3> kOutstandingRelations { TV_PICKER_RELATION(INTRANSHDR),
     TV_PICKER_RELATION(ZVTRTYPE), TV_PICKER_RELATION(VSO_BATCH_OUTSTANDING) };
@@ -177,15 +145,6 @@ constexpr std::array<RelationOf, 3> kOutstandingJoined { TV_PICKER_RELATION(PSTR
 constexpr std::array<RelationOf, 3> kReceivedRelations { TV_PICKER_RELATION(INTRANSHDR), TV_PICKER_RELATION(ZVTRTYPE),
     TV_PICKER_RELATION(VSO_BATCH_SHIPPED) };
 constexpr std::array<RelationOf, 2> kReceivedJoined { TV_PICKER_RELATION(PSTRANSHDR), TV_PICKER_RELATION(APSUPPLIER) };
-
-constexpr PickerControls kControls { .locator = 3,
-    .locator_clear = 2,
-    .search_prompt = 1,
-    .sort_list = 5,
-    .sort_button = 6,
-    .list = 7,
-    .select = 8,
-    .close = 9 };
 
 // "Access", "Price" and thirty areas without a name.
 constexpr std::string_view kOrderAreaList = "Access|Price||||||||||||||||||||||||||||||";
@@ -260,37 +219,24 @@ std::optional<Condition> ReceivedMonths()
 constexpr std::array<ConditionBuilder, 2> kOutstandingAppended { OutstandingSiteOfUser, SupplierChosenFirst };
 constexpr std::array<ConditionBuilder, 2> kReceivedAppended { ReceivedSiteOfUser, ReceivedMonths };
 
-constexpr PickerMember OutstandingMember(std::string_view procedure, std::string_view export_name,
-    std::string_view resource, ConditionBuilder fixed, std::span<const PickerColumn> columns, const AccessAreas& rights)
-{
-    return PickerMember { .procedure = procedure,
-        .export_name = export_name,
-        .title = "Select Order No",
-        .resource = resource,
-        .view = TV_PICKER_FILE(VSO_BATCH_OUTSTANDING),
-        .alias = "vSOB",
-        .fields = kOutstandingFields,
-        .columns = columns,
-        .joins = kOutstandingJoins,
-        .relations = kOutstandingRelations,
-        .joined_relations = kOutstandingJoined,
-        .bound_names = kOutstandingBound,
-        .fixed_condition = fixed,
-        .where_clause = nullptr,
-        .appended = kOutstandingAppended,
-        .sorts = kOutstandingSorts,
-        .quantity_setting = {},
-        .quantity_columns = {},
-        .controls = kControls,
-        .initial_order = 2,
-        .fetch_transaction_type = true,
-        .keep_position = true,
-        .restore_joined_buffers = true,
-        .extra = PickerExtra::OrderBatchRights,
-        .rights = &rights };
-}
+// The view a family of members browses, with the tables joined to it.
+struct BatchFamily {
+    FileOf view;
+    std::string_view alias;
+    std::span<const PickerField> fields;
+    std::span<const PickerJoin> joins;
+    std::span<const RelationOf> relations;
+    std::span<const RelationOf> joined_relations;
+    std::span<const std::string_view> bound_names;
+    std::span<const ConditionBuilder> appended;
+};
 
-constexpr PickerMember ReceivedMember(std::string_view procedure, std::string_view export_name,
+constexpr BatchFamily kOutstanding { TV_PICKER_FILE(VSO_BATCH_OUTSTANDING), "vSOB", kOutstandingFields,
+    kOutstandingJoins, kOutstandingRelations, kOutstandingJoined, kOutstandingBound, kOutstandingAppended };
+constexpr BatchFamily kReceived { TV_PICKER_FILE(VSO_BATCH_SHIPPED), "vSOB2", kReceivedFields, kReceivedJoins,
+    kReceivedRelations, kReceivedJoined, kReceivedBound, kReceivedAppended };
+
+constexpr PickerMember BatchMember(const BatchFamily& family, std::string_view procedure, std::string_view export_name,
     std::string_view resource, ConditionBuilder fixed, std::span<const PickerColumn> columns,
     std::span<const PickerSort> sorts)
 {
@@ -298,24 +244,35 @@ constexpr PickerMember ReceivedMember(std::string_view procedure, std::string_vi
         .export_name = export_name,
         .title = "Select Order No",
         .resource = resource,
-        .view = TV_PICKER_FILE(VSO_BATCH_SHIPPED),
-        .alias = "vSOB2",
-        .fields = kReceivedFields,
+        .view = family.view,
+        .alias = family.alias,
+        .fields = family.fields,
         .columns = columns,
-        .joins = kReceivedJoins,
-        .relations = kReceivedRelations,
-        .joined_relations = kReceivedJoined,
-        .bound_names = kReceivedBound,
+        .joins = family.joins,
+        .relations = family.relations,
+        .joined_relations = family.joined_relations,
+        .bound_names = family.bound_names,
         .fixed_condition = fixed,
         .where_clause = nullptr,
-        .appended = kReceivedAppended,
+        .appended = family.appended,
         .sorts = sorts,
         .quantity_setting = {},
         .quantity_columns = {},
-        .controls = kControls,
+        .controls = kCommonControls,
         .initial_order = 2,
         .fetch_transaction_type = true,
         .restore_joined_buffers = true };
+}
+
+constexpr PickerMember OutstandingMember(std::string_view procedure, std::string_view export_name,
+    std::string_view resource, ConditionBuilder fixed, std::span<const PickerColumn> columns, const AccessAreas& rights)
+{
+    PickerMember member
+        = BatchMember(kOutstanding, procedure, export_name, resource, fixed, columns, kOutstandingSorts);
+    member.keep_position = true;
+    member.extra = PickerExtra::OrderBatchRights;
+    member.rights = &rights;
+    return member;
 }
 
 } // namespace
@@ -324,9 +281,9 @@ constexpr PickerMember kSelectPOBatchOutProject = OutstandingMember("Select_POBa
     "SELECT_POBATCHOUT_PROJECT@F", "talvo013", OutstandingWithProject, kOutProjectColumns, kWithProjectAreas);
 constexpr PickerMember kSelectPOBatchOutNoProject = OutstandingMember("Select_POBatchOut_NoProject",
     "SELECT_POBATCHOUT_NOPROJECT@F", "talvo020", OutstandingWithoutProject, kOutNoProjectColumns, kNoProjectAreas);
-constexpr PickerMember kSelectPOBatchReceivedNoProject = ReceivedMember("Select_POBatchReceived_NoProject",
+constexpr PickerMember kSelectPOBatchReceivedNoProject = BatchMember(kReceived, "Select_POBatchReceived_NoProject",
     "SELECT_POBATCHRECEIVED_NOPROJECT@F", "talvo018", ReceivedWithoutProject, kRecNoProjectColumns, kRecNoProjectSorts);
-constexpr PickerMember kSelectPOBatchReceivedProject = ReceivedMember("Select_POBatchReceived_Project",
+constexpr PickerMember kSelectPOBatchReceivedProject = BatchMember(kReceived, "Select_POBatchReceived_Project",
     "SELECT_POBATCHRECEIVED_PROJECT@F", "talvo026", ReceivedWithProject, kRecProjectColumns, kRecProjectSorts);
 
 } // namespace tv::pickers

@@ -94,22 +94,10 @@ constexpr std::array<PickerColumn, 10> kLineShown { {
     { 10, "vSO:Remarks" },
 } };
 
-constexpr auto WithKept(std::array<PickerColumn, 3> kept)
-{
-    std::array<PickerColumn, 13> columns {};
-    for (std::size_t at = 0; at < kLineShown.size(); ++at) {
-        columns[at] = kLineShown[at];
-    }
-    for (std::size_t at = 0; at < kept.size(); ++at) {
-        columns[kLineShown.size() + at] = kept[at];
-    }
-    return columns;
-}
-
-constexpr auto kLineNoProjectColumns
-    = WithKept({ { { 0, "vSO:UseDropshipment" }, { 0, "vSO:TransCode" }, { 0, "vSO:ProjectID" } } });
-constexpr auto kLineProjectColumns
-    = WithKept({ { { 0, "vSO:TransCode" }, { 0, "vSO:UseDropshipment" }, { 0, "vSO:ProjectID" } } });
+constexpr auto kLineNoProjectColumns = Concat(kLineShown,
+    std::array<PickerColumn, 3> { { { 0, "vSO:UseDropshipment" }, { 0, "vSO:TransCode" }, { 0, "vSO:ProjectID" } } });
+constexpr auto kLineProjectColumns = Concat(kLineShown,
+    std::array<PickerColumn, 3> { { { 0, "vSO:TransCode" }, { 0, "vSO:UseDropshipment" }, { 0, "vSO:ProjectID" } } });
 
 constexpr std::array<std::string_view, 9> kNoBound { "vSO:TransCode", "vSO:ProjectID", "vSO:CurrencyID", "vSO:SuppID",
     "vSO:TOP_ID", "vSO:TaxCalc", "vSO:EntityID", "vSO:SiteID", "vSO:UseDropshipment" };
@@ -205,56 +193,66 @@ std::optional<Condition> ItemOfReceiptLine()
 constexpr std::array<ConditionBuilder, 2> kNoAppended { SiteOfUser, ItemOfReceiptLine };
 constexpr std::array<ConditionBuilder, 1> kLineAppended { ItemOfReceiptLine };
 
-constexpr PickerMember SelectNoMember(std::string_view procedure, std::string_view export_name,
-    std::string_view resource, ConditionBuilder fixed, bool keep_position)
+// What both kinds of member share: the view, its quantity format and the conditions on project and item.
+constexpr PickerMember OutstandingLineMember(std::string_view procedure, std::string_view export_name,
+    std::string_view title, std::string_view resource, ConditionBuilder fixed)
 {
     return PickerMember { .procedure = procedure,
         .export_name = export_name,
-        .title = "Select Purchase Order",
+        .title = title,
         .resource = resource,
         .view = TV_PICKER_FILE(VSO_OUTSTANDING),
         .alias = kAlias,
-        .fields = kNoFields,
-        .columns = kNoColumns,
+        .fields = {},
+        .columns = {},
         .joins = {},
-        .relations = kNoRelations,
+        .relations = {},
         .joined_relations = {},
-        .bound_names = kNoBound,
+        .bound_names = {},
         .fixed_condition = fixed,
-        .where_clause = MatchingHeader,
-        .appended = kNoAppended,
-        .sorts = kNoSorts,
+        .where_clause = nullptr,
+        .appended = {},
+        .sorts = {},
         .quantity_setting = "IN_QtyFormat1",
-        .quantity_columns = kNoQuantityColumns,
-        .controls = kNoControls,
-        .fetch_transaction_type = true,
-        .keep_position = keep_position };
+        .quantity_columns = {},
+        .controls = {} };
+}
+
+constexpr PickerMember SelectNoMember(std::string_view procedure, std::string_view export_name,
+    std::string_view resource, ConditionBuilder fixed, bool keep_position)
+{
+    PickerMember member = OutstandingLineMember(procedure, export_name, "Select Purchase Order", resource, fixed);
+    member.fields = kNoFields;
+    member.columns = kNoColumns;
+    member.relations = kNoRelations;
+    member.bound_names = kNoBound;
+    member.where_clause = MatchingHeader;
+    member.appended = kNoAppended;
+    member.sorts = kNoSorts;
+    member.quantity_columns = kNoQuantityColumns;
+    member.controls = kNoControls;
+    member.fetch_transaction_type = true;
+    member.keep_position = keep_position;
+    return member;
 }
 
 constexpr PickerMember SelectLineMember(std::string_view procedure, std::string_view export_name,
     std::string_view resource, ConditionBuilder fixed, std::span<const PickerColumn> columns,
     std::span<const std::string_view> bound)
 {
-    return PickerMember { .procedure = procedure,
-        .export_name = export_name,
-        .title = "Select Line No from Purchase Order",
-        .resource = resource,
-        .view = TV_PICKER_FILE(VSO_OUTSTANDING),
-        .alias = kAlias,
-        .fields = kLineFields,
-        .columns = columns,
-        .joins = {},
-        .relations = kLineRelations,
-        .joined_relations = {},
-        .bound_names = bound,
-        .fixed_condition = fixed,
-        .where_clause = OfHeaderOrder,
-        .appended = kLineAppended,
-        .sorts = kLineSorts,
-        .quantity_setting = "IN_QtyFormat1",
-        .quantity_columns = kLineQuantityColumns,
-        .controls = kLineControls,
-        .keep_position = true };
+    PickerMember member
+        = OutstandingLineMember(procedure, export_name, "Select Line No from Purchase Order", resource, fixed);
+    member.fields = kLineFields;
+    member.columns = columns;
+    member.relations = kLineRelations;
+    member.bound_names = bound;
+    member.where_clause = OfHeaderOrder;
+    member.appended = kLineAppended;
+    member.sorts = kLineSorts;
+    member.quantity_columns = kLineQuantityColumns;
+    member.controls = kLineControls;
+    member.keep_position = true;
+    return member;
 }
 
 } // namespace

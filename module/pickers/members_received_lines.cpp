@@ -60,7 +60,8 @@ constexpr std::array<PickerColumn, 19> kNoColumns { {
     { 0, "vRet:SiteID" },
 } };
 
-constexpr std::array<PickerField, 11> kLineNoProjectFields { {
+// The Project members select the line's project as well, between its remarks and its unit.
+constexpr std::array<PickerField, 8> kLineLeadingFields { {
     { "vRet:TRNo", kVret, "vRet:KEY1" },
     { "vRet:TRManualRef", kVret },
     { "vRet:TRManualRef2", kVret },
@@ -69,27 +70,18 @@ constexpr std::array<PickerField, 11> kLineNoProjectFields { {
     { "vRet:ItemID", kVret },
     { "vRet:Description", kVret },
     { "vRet:Remarks", kVret },
+} };
+constexpr std::array<PickerField, 3> kLineQuantityFields { {
     { "vRet:UnitID", kVret },
     { "vRet:QTShipped", kVret },
     { "vRet:QtyShipped", kVret },
 } };
 
-constexpr std::array<PickerField, 12> kLineProjectFields { {
-    { "vRet:TRNo", kVret, "vRet:KEY1" },
-    { "vRet:TRManualRef", kVret },
-    { "vRet:TRManualRef2", kVret },
-    { "vRet:LineNo", kVret },
-    { "vRet:TransCode", kVret },
-    { "vRet:ItemID", kVret },
-    { "vRet:Description", kVret },
-    { "vRet:Remarks", kVret },
-    { "vRet:ProjectID", kVret },
-    { "vRet:UnitID", kVret },
-    { "vRet:QTShipped", kVret },
-    { "vRet:QtyShipped", kVret },
-} };
+constexpr auto kLineNoProjectFields = Concat(kLineLeadingFields, kLineQuantityFields);
+constexpr auto kLineProjectFields
+    = Concat(kLineLeadingFields, std::array<PickerField, 1> { { { "vRet:ProjectID", kVret } } }, kLineQuantityFields);
 
-constexpr std::array<PickerColumn, 10> kLineNoProjectColumns { {
+constexpr std::array<PickerColumn, 9> kLineShown { {
     { 1, "vRet:TRManualRef" },
     { 2, "vRet:TRManualRef2" },
     { 3, "vRet:LineNo" },
@@ -99,33 +91,24 @@ constexpr std::array<PickerColumn, 10> kLineNoProjectColumns { {
     { 7, "vRet:UnitID" },
     { 8, "vRet:QtyShipped" },
     { 9, "vRet:Remarks" },
-    { 0, "vRet:TRNo" },
 } };
+constexpr std::array<PickerColumn, 1> kLineKeptOrder { { { 0, "vRet:TRNo" } } };
 
-constexpr std::array<PickerColumn, 11> kLineProjectColumns { {
-    { 1, "vRet:TRManualRef" },
-    { 2, "vRet:TRManualRef2" },
-    { 3, "vRet:LineNo" },
-    { 4, "vRet:ItemID" },
-    { 5, "vRet:Description" },
-    { 6, "vRet:QTShipped" },
-    { 7, "vRet:UnitID" },
-    { 8, "vRet:QtyShipped" },
-    { 9, "vRet:Remarks" },
-    { 0, "vRet:ProjectID" },
-    { 0, "vRet:TRNo" },
-} };
+constexpr auto kLineNoProjectColumns = Concat(kLineShown, kLineKeptOrder);
+constexpr auto kLineProjectColumns
+    = Concat(kLineShown, std::array<PickerColumn, 1> { { { 0, "vRet:ProjectID" } } }, kLineKeptOrder);
 
 constexpr std::array<std::string_view, 9> kNoBound { "vRet:TransCode", "vRet:ProjectID", "vRet:CurrencyID",
     "vRet:SuppID", "vRet:TOP_ID", "vRet:TaxCalc", "vRet:TRDate", "vRet:EntityID", "vRet:SiteID" };
 constexpr std::array<std::string_view, 1> kLineNoProjectBound { "vRet:TRNo" };
 constexpr std::array<std::string_view, 2> kLineProjectBound { "vRet:TRNo", "vRet:ProjectID" };
 
-constexpr std::array<PickerSort, 11> kNoSorts { {
+// The SelectNo members sort by the order's date and number too, after the manual references.
+constexpr std::array<PickerSort, 2> kManualRefSorts { {
     { "Manual Ref", "vRet:TRManualRef" },
     { "Manual Ref 2", "vRet:TRManualRef2" },
-    { "Date", "vRet:TRDate" },
-    { "Order No", "vRet:TRNo" },
+} };
+constexpr std::array<PickerSort, 7> kLineDetailSorts { {
     { "Line No", "vRet:LineNo" },
     { "Item ID", "vRet:ItemID" },
     { "Description", "vRet:Description" },
@@ -135,32 +118,15 @@ constexpr std::array<PickerSort, 11> kNoSorts { {
     { "Remarks", "vRet:Remarks" },
 } };
 
-constexpr std::array<PickerSort, 9> kLineSorts { {
-    { "Manual Ref", "vRet:TRManualRef" },
-    { "Manual Ref 2", "vRet:TRManualRef2" },
-    { "Line No", "vRet:LineNo" },
-    { "Item ID", "vRet:ItemID" },
-    { "Description", "vRet:Description" },
-    { "Received QT", "vRet:QTShipped" },
-    { "Unit", "vRet:UnitID" },
-    { "Received Qty", "vRet:QtyShipped" },
-    { "Remarks", "vRet:Remarks" },
-} };
+constexpr auto kNoSorts = Concat(kManualRefSorts,
+    std::array<PickerSort, 2> { { { "Date", "vRet:TRDate" }, { "Order No", "vRet:TRNo" } } }, kLineDetailSorts);
+constexpr auto kLineSorts = Concat(kManualRefSorts, kLineDetailSorts);
 
 constexpr std::array<int, 2> kNoQuantityColumns { 8, 10 };
 constexpr std::array<int, 2> kLineQuantityColumns { 6, 8 };
 
 constexpr std::array<RelationOf, 3> kRelations { TV_PICKER_RELATION(INTRANSDTL), TV_PICKER_RELATION(INTRANSHDR),
     TV_PICKER_RELATION(VRETURN_PS) };
-
-constexpr PickerControls kControls { .locator = 3,
-    .locator_clear = 2,
-    .search_prompt = 1,
-    .sort_list = 5,
-    .sort_button = 6,
-    .list = 7,
-    .select = 8,
-    .close = 9 };
 
 std::optional<Condition> WithoutProject()
 {
@@ -230,7 +196,7 @@ constexpr PickerMember ReceivedMember(
         .quantity_setting = "IN_QtyFormat2",
         .quantity_columns
         = select_no ? std::span<const int>(kNoQuantityColumns) : std::span<const int>(kLineQuantityColumns),
-        .controls = kControls,
+        .controls = kCommonControls,
         .keep_position = true };
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/value.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,6 +71,31 @@ struct PickerControls {
     int select;
     int close;
 };
+
+// The layout most members' windows share.
+inline constexpr PickerControls kCommonControls { .locator = 3,
+    .locator_clear = 2,
+    .search_prompt = 1,
+    .sort_list = 5,
+    .sort_button = 6,
+    .list = 7,
+    .select = 8,
+    .close = 9 };
+
+// The rows of `parts` one after the other, so that members sharing the head or tail of a table write it once.
+template<typename Row, std::size_t... Sizes>
+constexpr std::array<Row, (Sizes + ...)> Concat(const std::array<Row, Sizes>&... parts)
+{
+    std::array<Row, (Sizes + ...)> rows {};
+    std::size_t at = 0;
+    (([&] {
+        for (const Row& row : parts) {
+            rows[at++] = row;
+        }
+    }()),
+        ...);
+    return rows;
+}
 
 // What a member has beyond the common picker.
 enum class PickerExtra {
