@@ -8,9 +8,8 @@ namespace tv {
 
 using namespace receipt_header;
 
-void ReceiptHeaderForm::RestoreField(int control)
+void RestoreSavedCopy(const HeaderFormLocals& loc, int control)
 {
-    HeaderFormLocals& loc = m_state.Loc;
     switch (control) {
     case kTrDate:
         INT4.TrDate = loc.OldTrDate;
@@ -53,6 +52,11 @@ void ReceiptHeaderForm::RestoreField(int control)
     default:
         break;
     }
+}
+
+void ReceiptHeaderForm::RestoreField(int control)
+{
+    RestoreSavedCopy(m_state.Loc, control);
     Redisplay(control);
 }
 

@@ -91,6 +91,10 @@ struct HeaderFormState {
     bool IsVoidMode() const { return request == 2 && mode == 1; }
 };
 
+// Puts the saved copy (Loc.Old...) of the control's field back into the header buffer; a control without a
+// saved copy is left alone.
+void RestoreSavedCopy(const HeaderFormLocals& loc, int control);
+
 // What the header's field rules may ask of the form that runs them. The form implements it; the rules work
 // on the thread's record buffers (INT4, ZVT, ...) directly and on the state returned by State().
 class HeaderRuleHost {

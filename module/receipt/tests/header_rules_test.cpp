@@ -42,38 +42,7 @@ public:
     void RestoreField(int control) override
     {
         restored.push_back(control);
-        const HeaderFormLocals& loc = state.Loc;
-        switch (control) {
-        case kTrDate:
-            INT4.TrDate = loc.OldTrDate;
-            break;
-        case kTrTypeDrop:
-            INT4.TrType = loc.OldTrType.str();
-            break;
-        case kEntityId:
-            INT4.EntityID = loc.OldEntityID.str();
-            break;
-        case kCurrencyId:
-            INT4.CurrencyID = loc.OldCurrencyID.str();
-            break;
-        case kTaxCalc:
-            INT4.TaxCalc = loc.OldTaxCalc.str();
-            break;
-        case kSuppId:
-            INT4.SuppID = loc.OldSuppID.str();
-            break;
-        case kOrderNo:
-            INT4.OrderNo = loc.OldOrderNo.str();
-            break;
-        case kProjectId:
-            INT4.ProjectID = loc.OldProjectID.str();
-            break;
-        case kTopId:
-            INT4.TOP_ID = loc.OldTOP_ID.str();
-            break;
-        default:
-            break;
-        }
+        RestoreSavedCopy(state.Loc, control);
     }
 
     void SelectControl(int control) override { selected.push_back(control); }
