@@ -165,7 +165,7 @@ bool AccessRights::RefusedAtInit()
         return false;
     }
     ds_SecwinMessage(kAccessRestricted);
-    framework::ResponseGlobal() = framework::kResponseCancelled;
+    framework::ResponseGlobal() = ResponseCancelled;
     return true;
 }
 

@@ -40,7 +40,7 @@ template<class Body> void RunEntry(const char* procedure, Body&& body) noexcept
     } catch (...) {
         std::cerr << procedure << " failed\n";
     }
-    framework::ResponseGlobal() = framework::kResponseCancelled;
+    framework::ResponseGlobal() = ResponseCancelled;
 }
 
 } // namespace

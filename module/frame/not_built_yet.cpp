@@ -15,7 +15,7 @@ std::string NotBuiltText(std::string_view procedure)
 
 void NotBuiltYet(std::string_view procedure)
 {
-    framework::ResponseGlobal() = framework::kResponseCancelled;
+    framework::ResponseGlobal() = ResponseCancelled;
     const std::string text = NotBuiltText(procedure);
     try {
         ShowMessage(MessageBox::Notice(text, std::string(kNotBuiltTitle), Icon::Information));

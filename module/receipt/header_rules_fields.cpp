@@ -602,7 +602,7 @@ RuleAnswer LookupButton(HeaderRuleHost& host, int control)
     if (lookup->raise_first && !accept_all) {
         host.PostAccepted(lookup->raises);
     }
-    if (host.RunLookup(lookup->number, framework::kRequestSelect) == framework::kResponseCompleted) {
+    if (host.RunLookup(lookup->number, RequestSelect) == ResponseCompleted) {
         lookup->take();
     }
     host.ResetWindow(true);
@@ -627,7 +627,7 @@ RuleAnswer InvoiceDiscountButton(HeaderRuleHost& host)
 {
     HeaderFormState& state = host.State();
     host.UpdateRecord();
-    framework::RequestGlobal() = framework::kRequestChange;
+    framework::RequestGlobal() = RequestChange;
     fINInvDiscRcv(state.UsePriceList, state.PriceHeld, state.UseOrder, state.HeaderRequest);
     host.ResetWindow(false);
     host.ReloadApprovals();

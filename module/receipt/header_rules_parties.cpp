@@ -502,7 +502,7 @@ RuleAnswer ShipTo(HeaderRuleHost& host)
 RuleAnswer OkBefore(HeaderRuleHost& host)
 {
     HeaderFormState& state = host.State();
-    const bool inserting = state.HeaderRequest == framework::kRequestInsert;
+    const bool inserting = state.HeaderRequest == RequestInsert;
     (void)ReadType(INT4.TrType.str());
     if (inserting && ZVT.ManualNo_.Trimmed() == "1") {
         if (INT4.TrNo.empty()) {
@@ -583,7 +583,7 @@ RuleAnswer OkAfter(HeaderRuleHost& host)
 {
     HeaderFormState& state = host.State();
     host.UpdateRecord();
-    if (state.HeaderRequest == framework::kRequestView) {
+    if (state.HeaderRequest == RequestView) {
         host.CloseWindow();
     }
     ZVP.PeriodID = GLO.CurrentPeriod.Get();

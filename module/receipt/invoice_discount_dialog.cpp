@@ -80,7 +80,7 @@ Byte InvoiceDiscountDialog::Init()
         return answer;
     }
     if (Request() == 0) {
-        SetRequest(framework::kRequestChange);
+        SetRequest(RequestChange);
     }
     for (RelationManager* relation : DialogRelations()) {
         relation->Open();
@@ -232,7 +232,7 @@ void InvoiceDiscountDialog::AcceptPercentage(int control)
 void InvoiceDiscountDialog::ChangeDiscount()
 {
     Update();
-    framework::RequestGlobal() = framework::kRequestChange;
+    framework::RequestGlobal() = RequestChange;
     (void)CHANGEHDRPRICE2(m_arguments.use_order, INT4.DiscPct_, Decimal(INT4.DiscAmt).ToDouble(),
         Decimal(INT4.DiscPct).ToDouble(), Decimal(INT4.DiscPct2).ToDouble(), Decimal(INT4.DiscPct3).ToDouble(),
         Decimal(INT4.DiscPct4).ToDouble(), Decimal(INT4.DiscPct5).ToDouble(), 0);
@@ -297,7 +297,7 @@ Byte InvoiceDiscountDialog::TakeCompleted()
                 return LevelConsumed;
             }
             (void)Access::INTRANSHDR.TryFetch(INT4.KEY1);
-            if (m_arguments.header_request == framework::kRequestChange) {
+            if (m_arguments.header_request == RequestChange) {
                 (void)approval::RebuildApprovalRows(true);
             }
         }

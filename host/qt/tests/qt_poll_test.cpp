@@ -110,7 +110,7 @@ TEST_F(ProgressPoll, CancelClickedWhileTheRecordsRunStopsTheProcess)
         }
     });
 
-    EXPECT_EQ(Run(process), framework::kResponseCancelled);
+    EXPECT_EQ(Run(process), ResponseCancelled);
     EXPECT_TRUE(clicked);
     EXPECT_GE(process.RecordsProcessed(), 300);
     EXPECT_LE(process.RecordsProcessed(), 300 + kPerCycle) << "the click is heard at the end of its cycle";
@@ -126,7 +126,7 @@ TEST_F(ProgressPoll, WithoutAClickTheProcessRunsToTheEndAndTheBarShowsIt)
         }
     });
 
-    EXPECT_EQ(Run(process), framework::kResponseCompleted);
+    EXPECT_EQ(Run(process), ResponseCompleted);
     EXPECT_EQ(process.RecordsProcessed(), kRecords);
     EXPECT_TRUE(process.ReachedEnd());
     EXPECT_GT(last_bar, 90) << "the bar followed the records while they ran";

@@ -161,7 +161,7 @@ TEST_F(AccessRightsTest, AMaskOfZeroRefusesWithTheLibrarysMessage)
     AccessRights rights(kAreas);
 
     EXPECT_TRUE(rights.RefusedAtInit());
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCancelled);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled);
     ASSERT_EQ(display.boxes.size(), 1U);
     EXPECT_EQ(display.boxes[0].text, kAccessRestrictedText);
     EXPECT_EQ(display.boxes[0].title, kAccessRestrictedTitle);

@@ -131,9 +131,9 @@ TEST(ModuleExportsTest, EveryExportedNameResolvesThroughTheNameTable)
         }
         BoxDisplay display;
         DisplayScope scope(display);
-        framework::ResponseGlobal() = framework::kResponseCompleted;
+        framework::ResponseGlobal() = ResponseCompleted;
         reinterpret_cast<void (*)()>(entry->function)();
-        EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCancelled) << entry->procedure;
+        EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled) << entry->procedure;
         ASSERT_EQ(display.boxes.size(), 1U) << entry->procedure;
         EXPECT_EQ(display.boxes[0].title, "Information");
         EXPECT_EQ(display.boxes[0].text, std::string(entry->procedure) + " is not built yet.");

@@ -58,10 +58,10 @@ TEST_P(InvoiceDiscountCases, ExitStoresTheDiscountAndSharesItOverTheLines)
     LoadHeader();
     c.script(m_display.script.In(std::string(kInvoiceDiscountProcedure)));
     m_display.script.Press("?OK");
-    framework::RequestGlobal() = framework::kRequestChange;
-    fINInvDiscRcv(0, 0, 0, framework::kRequestChange);
+    framework::RequestGlobal() = RequestChange;
+    fINInvDiscRcv(0, 0, 0, RequestChange);
     EXPECT_TRUE(m_display.script.Finished()) << m_display.script.Account();
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCompleted);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCompleted);
     const std::string header = "FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104";
     EXPECT_EQ(Units("SELECT DiscAmt " + header), c.discount_units);
     EXPECT_EQ(Units("SELECT DiscPct_ " + header), c.percentage_flag);
@@ -97,10 +97,10 @@ TEST_F(InvoiceDiscountTest, AutomaticCaseWithoutScaleRowDoesNotOpen)
     const DisplayScope scope(m_display);
     LoadHeader();
     m_display.script.ExpectMessage(std::string(kNotAvailable), "Warning", Icon::Exclamation);
-    framework::RequestGlobal() = framework::kRequestChange;
-    fINInvDiscRcv(1, 0, 0, framework::kRequestChange);
+    framework::RequestGlobal() = RequestChange;
+    fINInvDiscRcv(1, 0, 0, RequestChange);
     EXPECT_TRUE(m_display.script.Finished()) << m_display.script.Account();
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCancelled);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled);
     EXPECT_EQ(Units("SELECT sum(InvDiscAmt) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 104"), 0);
 }
 

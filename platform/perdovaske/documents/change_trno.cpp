@@ -69,7 +69,7 @@ public:
             return answer;
         }
         m_ok = GetWindow().Control("?OK");
-        AddItem(GetWindow().Control("?CANCEL"), framework::kResponseCancelled);
+        AddItem(GetWindow().Control("?CANCEL"), ResponseCancelled);
         SetFirstField(GetWindow().Control("?LOC:NEWTRNO"));
         Open(GetWindow(), nullptr);
         Open();
@@ -92,7 +92,7 @@ public:
         }
         INT4.TrNo = number;
         INT4.Changed_by = GLO.CurrentLogin.Get().Trimmed();
-        SetResponse(framework::kResponseCompleted);
+        SetResponse(ResponseCompleted);
         return LevelGoOn;
     }
 
@@ -146,10 +146,10 @@ bool CHANGETRNO()
         perdovaske::ChangeTrNoDialog dialog(window, locals);
         const Byte answer = dialog.Run();
         framework::ResponseGlobal() = answer;
-        return answer == framework::kResponseCompleted;
+        return answer == ResponseCompleted;
     } catch (const UiError& error) {
         perdovaske::Tell(error.what(), perdovaske::kChangeNoTitle, Icon::Stop);
-        framework::ResponseGlobal() = framework::kResponseCancelled;
+        framework::ResponseGlobal() = ResponseCancelled;
         return false;
     }
 }

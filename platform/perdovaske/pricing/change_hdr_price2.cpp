@@ -31,7 +31,7 @@ bool CHANGEHDRPRICE2(Short use_order, Short percentage_flag, Real amount, Real p
     const auto stored = pricing::StoreInvoiceDiscount(INT4.SiteID.Trimmed(), INT4.Sys, discount);
     if (!stored.IsOk()) {
         perdovaske::Tell(stored.Message(), kDiscountTitle, Icon::Exclamation);
-        framework::ResponseGlobal() = framework::kResponseCancelled;
+        framework::ResponseGlobal() = ResponseCancelled;
         return false;
     }
     INT4.DiscPct_ = discount.percentage_flag;
@@ -43,7 +43,7 @@ bool CHANGEHDRPRICE2(Short use_order, Short percentage_flag, Real amount, Real p
     INT4.DiscAmt = stored.Value().discount;
     INT4.InvDiscChanged = stored.Value().changed;
     INT4.NetAmt = stored.Value().net_amount;
-    framework::ResponseGlobal() = framework::kResponseCompleted;
+    framework::ResponseGlobal() = ResponseCompleted;
     return true;
 }
 

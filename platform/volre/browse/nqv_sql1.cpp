@@ -287,11 +287,11 @@ Byte NqvSql1::RunAction(Action action)
             return 0;
         }
         Update();
-        m_manager->SetResponse(framework::kResponseCompleted);
+        m_manager->SetResponse(ResponseCompleted);
         return 1;
     case Action::Close:
         if (m_manager != nullptr) {
-            m_manager->SetResponse(framework::kResponseCancelled);
+            m_manager->SetResponse(ResponseCancelled);
         }
         return 1;
     case Action::None:
@@ -471,13 +471,13 @@ bool NqvSql1::Locate(std::string_view text)
 
 Byte NqvSql1::CallUpdate(Byte)
 {
-    return framework::kResponseCancelled;
+    return ResponseCancelled;
 }
 
 Byte NqvSql1::Insert()
 {
-    const Byte response = CallUpdate(framework::kRequestInsert);
-    if (response == framework::kResponseCompleted) {
+    const Byte response = CallUpdate(RequestInsert);
+    if (response == ResponseCompleted) {
         ResetQueue();
     }
     return response;
@@ -487,12 +487,12 @@ Byte NqvSql1::Change()
 {
     const int row = Selected();
     if (row == 0) {
-        return framework::kResponseCancelled;
+        return ResponseCancelled;
     }
     RowToBuffers(m_page[static_cast<std::size_t>(row - 1)]);
     FetchWholeRecord(m_page[static_cast<std::size_t>(row - 1)].rowid);
-    const Byte response = CallUpdate(framework::kRequestChange);
-    if (response == framework::kResponseCompleted) {
+    const Byte response = CallUpdate(RequestChange);
+    if (response == ResponseCompleted) {
         ResetQueue();
     }
     return response;
@@ -502,12 +502,12 @@ Byte NqvSql1::Delete()
 {
     const int row = Selected();
     if (row == 0) {
-        return framework::kResponseCancelled;
+        return ResponseCancelled;
     }
     RowToBuffers(m_page[static_cast<std::size_t>(row - 1)]);
     FetchWholeRecord(m_page[static_cast<std::size_t>(row - 1)].rowid);
-    const Byte response = CallUpdate(framework::kRequestDelete);
-    if (response == framework::kResponseCompleted) {
+    const Byte response = CallUpdate(RequestDelete);
+    if (response == ResponseCompleted) {
         ResetQueue();
     }
     return response;

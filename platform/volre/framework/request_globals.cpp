@@ -4,9 +4,6 @@
 
 namespace tv::framework {
 
-static_assert(
-    kRequestInsert == RequestInsert && kRequestView == RequestView && kResponseCancelled == ResponseCancelled);
-
 Byte& RequestGlobal()
 {
     return GlobalRequest;

@@ -19,12 +19,6 @@
 
 namespace tv {
 
-using framework::kRequestChange;
-using framework::kRequestDelete;
-using framework::kRequestInsert;
-using framework::kRequestView;
-using framework::kResponseCancelled;
-using framework::kResponseCompleted;
 using framework::RequestGlobal;
 using framework::ResponseGlobal;
 
@@ -75,7 +69,7 @@ WindowManager::~WindowManager() = default;
 
 bool WindowManager::ViewOnly() const
 {
-    return m_view_only || m_request == kRequestView;
+    return m_view_only || m_request == RequestView;
 }
 
 bool WindowManager::InAcceptAll() const
@@ -283,14 +277,14 @@ Byte WindowManager::PrimeUpdate()
         return LevelGoOn;
     }
     switch (m_request) {
-    case kRequestInsert:
+    case RequestInsert:
         m_update_file->Buffer().Clear();
         if (const Byte primed = PrimeFields(); primed != LevelGoOn) {
             return primed;
         }
         m_primed = TakeSnapshot(m_update_file->Buffer());
         return LevelGoOn;
-    case kRequestDelete:
+    case RequestDelete:
         // A delete is settled here; the form never shows.
         (void)DeleteAction();
         return LevelConsumed;
@@ -342,12 +336,12 @@ Byte WindowManager::Run()
         (void)Ask();
     }
     (void)Kill();
-    Byte answer = m_response == 0 ? kResponseCancelled : m_response;
+    Byte answer = m_response == 0 ? ResponseCancelled : m_response;
     if (ViewOnly()) {
-        answer = kResponseCancelled;
-    } else if (answer == kResponseCancelled && m_inserted > 0) {
+        answer = ResponseCancelled;
+    } else if (answer == ResponseCancelled && m_inserted > 0) {
         // Records stored by a batch insert before the operator left are still stored.
-        answer = kResponseCompleted;
+        answer = ResponseCompleted;
     }
     return answer;
 }
@@ -361,7 +355,7 @@ Byte WindowManager::CallLookup(UShort number, Byte request, const std::function<
 {
     (void)WindowManager::Run(number, request);
     if (ViewOnly()) {
-        return kResponseCancelled;
+        return ResponseCancelled;
     }
     RequestGlobal() = request;
     if (open) {
@@ -481,10 +475,10 @@ Byte WindowManager::TakeAccepted()
         if (m_confirm_cancel && !ViewOnly() && RecordChanged()) {
             const auto box = MessageBox::Question("Do you want to save the changes to this record?", "Cancel");
             if (Message(box) == Button::Yes) {
-                return m_request == kRequestInsert ? SaveOnInsertAction() : SaveOnChangeAction();
+                return m_request == RequestInsert ? SaveOnInsertAction() : SaveOnChangeAction();
             }
         }
-        SetResponse(kResponseCancelled);
+        SetResponse(ResponseCancelled);
         return LevelGoOn;
     }
     if (control != 0 && control == m_ok_control && !ViewOnly()) {
@@ -504,7 +498,8 @@ Byte WindowManager::Complete()
 
 bool WindowManager::TakesPartInAcceptAll(int control) const
 {
-    return IsInputKind(m_window->Definition(control).kind) && m_window->IsVisible(control) && m_window->IsEnabled(control);
+    return IsInputKind(m_window->Definition(control).kind) && m_window->IsVisible(control)
+        && m_window->IsEnabled(control);
 }
 
 bool WindowManager::AcceptAllPass()
@@ -530,20 +525,20 @@ bool WindowManager::AcceptAllPass()
 Byte WindowManager::TakeCompleted()
 {
     if (ViewOnly()) {
-        SetResponse(kResponseCancelled);
+        SetResponse(ResponseCancelled);
         return LevelGoOn;
     }
     Update();
     Byte written = LevelGoOn;
     if (m_update_file != nullptr) {
         switch (m_request) {
-        case kRequestInsert:
+        case RequestInsert:
             written = InsertAction();
             break;
-        case kRequestChange:
+        case RequestChange:
             written = ChangeAction();
             break;
-        case kRequestDelete:
+        case RequestDelete:
             written = DeleteAction();
             break;
         default:
@@ -553,10 +548,10 @@ Byte WindowManager::TakeCompleted()
     if (written != LevelGoOn) {
         return written;
     }
-    if (m_request == kRequestInsert && m_batch_insert && m_update_file != nullptr) {
+    if (m_request == RequestInsert && m_batch_insert && m_update_file != nullptr) {
         if (PrimeNewRecord() != LevelGoOn) {
             // Without its key the next record could only be stored wrongly; the ones stored stay stored.
-            SetResponse(kResponseCompleted);
+            SetResponse(ResponseCompleted);
             return LevelGoOn;
         }
         Reset(true);
@@ -565,7 +560,7 @@ Byte WindowManager::TakeCompleted()
         }
         return LevelGoOn;
     }
-    SetResponse(kResponseCompleted);
+    SetResponse(ResponseCompleted);
     return LevelGoOn;
 }
 
@@ -596,15 +591,15 @@ Byte WindowManager::DeleteAction()
         return LevelConsumed;
     }
     if (m_confirm_delete && Message(MessageBox::Question(kDeleteQuestion, kDeleteTitle)) != Button::Yes) {
-        m_response = kResponseCancelled;
+        m_response = ResponseCancelled;
         return LevelConsumed;
     }
     if (auto why = m_update_file->DeleteRecord(); !why.empty()) {
         ReportError("delete", why);
-        m_response = kResponseCancelled;
+        m_response = ResponseCancelled;
         return LevelConsumed;
     }
-    m_response = kResponseCompleted;
+    m_response = ResponseCompleted;
     return LevelGoOn;
 }
 
@@ -621,7 +616,7 @@ Byte WindowManager::SaveOnInsertAction()
 Byte WindowManager::TakeCloseEvent()
 {
     if (m_response == 0) {
-        m_response = kResponseCancelled;
+        m_response = ResponseCancelled;
     }
     m_closing = true;
     return LevelGoOn;

@@ -57,7 +57,7 @@ void RunWindowProcedure(
         framework::ResponseGlobal() = manager.Run();
     } catch (const UiError& error) {
         framework::ReportProcedureFailure(procedure, error.what());
-        framework::ResponseGlobal() = framework::kResponseCancelled;
+        framework::ResponseGlobal() = ResponseCancelled;
     }
 }
 

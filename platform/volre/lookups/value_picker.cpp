@@ -30,7 +30,7 @@ public:
         }
         m_opened = m_spec.table->Open() == 0;
         m_select = GetWindow().Find("?SELECT");
-        AddItem(GetWindow().Find("?CANCEL"), framework::kResponseCancelled);
+        AddItem(GetWindow().Find("?CANCEL"), ResponseCancelled);
         WindowManager::Open(GetWindow(), nullptr);
         SetUpBrowse();
         SetAlerts();
@@ -53,7 +53,7 @@ public:
             if (m_browse.Selected() == 0) {
                 return LevelGoOn;
             }
-            SetResponse(framework::kResponseCompleted);
+            SetResponse(ResponseCompleted);
             Post(Event::CloseWindow);
             return LevelGoOn;
         }
@@ -144,7 +144,7 @@ private:
 
 void RunValuePicker(const ValuePickerDef& definition)
 {
-    framework::ResponseGlobal() = framework::kResponseCancelled;
+    framework::ResponseGlobal() = ResponseCancelled;
     try {
         RunWindowProcedure<ValuePickerWindow>(definition.procedure, nullptr, definition.resource, nullptr, definition);
     } catch (const std::exception& failure) {

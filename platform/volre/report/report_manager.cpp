@@ -12,9 +12,6 @@
 
 namespace tv {
 
-using framework::kResponseCancelled;
-using framework::kResponseCompleted;
-
 namespace {
 
 // The loop calls a run of events without an operator action a runaway; cycles stay well below that.
@@ -57,7 +54,7 @@ Byte ReportManager::Init()
     m_percent_text = window.Find(m_names.percent_text);
     m_cancel = window.Find(m_names.cancel);
     if (m_cancel != 0) {
-        AddItem(m_cancel, kResponseCancelled);
+        AddItem(m_cancel, ResponseCancelled);
     }
     Open(window, nullptr);
     SetUserText({});
@@ -97,7 +94,7 @@ bool ReportManager::StartReading()
     m_started = true;
     if (m_source.Start() != kErrorNone) {
         ReportFailure(m_source.Failure());
-        Finish(kResponseCancelled);
+        Finish(ResponseCancelled);
         return false;
     }
     m_total = m_source.RecordCount();
@@ -121,12 +118,12 @@ void ReportManager::RunCycle()
         if (code == kErrorNoRecord) {
             m_reached_end = true;
             m_percent = 100;
-            Finish(kResponseCompleted);
+            Finish(ResponseCompleted);
             return;
         }
         if (code != kErrorNone) {
             ReportFailure(m_source.Failure());
-            Finish(kResponseCancelled);
+            Finish(ResponseCancelled);
             return;
         }
         ++m_processed;
@@ -135,7 +132,7 @@ void ReportManager::RunCycle()
         }
         const Byte answer = TakeRecord();
         if (answer != LevelGoOn) {
-            Finish(answer == LevelCancel ? kResponseCancelled : kResponseCompleted);
+            Finish(answer == LevelCancel ? ResponseCancelled : ResponseCompleted);
             return;
         }
         if (Response() != 0 || GetWindow().IsClosed()) {

@@ -32,8 +32,8 @@ TEST_F(AddRemarksTest, InsertNumbersTheRemarkAfterTheDocumentsLast)
         = Count("SELECT coalesce(max(Number), 0) FROM ZVAdditionalRemarks WHERE SiteID = 'JKT' AND Sys = 101");
     ScriptedDisplay display;
     display.In("FINADDREMARKS").Type("?ZVAR:REMARKS", "Seals checked at the dock").Press("?OK");
-    PlayOn(framework::kRequestInsert, display);
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCompleted);
+    PlayOn(RequestInsert, display);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCompleted);
     EXPECT_EQ(Text("SELECT Remarks FROM ZVAdditionalRemarks WHERE SiteID = 'JKT' AND Sys = 101 AND App = 'IN' "
                    "AND Number = ?",
                   { Value(before + 1) }),
@@ -45,8 +45,8 @@ TEST_F(AddRemarksTest, CancelStoresNothing)
     const std::int64_t before = Count("SELECT COUNT(*) FROM ZVAdditionalRemarks");
     ScriptedDisplay display;
     display.In("FINADDREMARKS").Type("?ZVAR:REMARKS", "Never kept").Press("?CANCEL");
-    PlayOn(framework::kRequestInsert, display);
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCancelled);
+    PlayOn(RequestInsert, display);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZVAdditionalRemarks"), before);
 }
 
@@ -60,8 +60,8 @@ TEST_F(AddRemarksTest, ChangeRewritesTheRemarkInTheBuffer)
     ZVAR.Remarks = "Old";
     ScriptedDisplay display;
     display.In("FINADDREMARKS").Type("?ZVAR:REMARKS", "New").Press("?OK");
-    PlayOn(framework::kRequestChange, display);
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCompleted);
+    PlayOn(RequestChange, display);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCompleted);
     EXPECT_EQ(
         Text("SELECT Remarks FROM ZVAdditionalRemarks WHERE SiteID = 'JKT' AND Sys = 101 AND Number = 77"), "New");
 }

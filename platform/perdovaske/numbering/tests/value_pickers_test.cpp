@@ -50,19 +50,19 @@ INSTANTIATE_TEST_SUITE_P(Pickers, ValuePickerTest,
     ::testing::Values(
         // A blocked value can be chosen; the header's rule keeps it.
         PickerCase { "BlockedExtraValueChosen", [] { ZVH.Clear(); }, TZVHEADER1, "TZVHEADER1", 1, "?SELECT",
-            framework::kResponseCompleted, [] { return ZVH.ID.Trimmed(); }, "ADM" },
+            ResponseCompleted, [] { return ZVH.ID.Trimmed(); }, "ADM" },
         PickerCase { "SeededExtraValueHighlighted", [] { ZVH2.ID = "CC-200"; }, TZVHEADER2, "TZVHEADER2", 0, "?SELECT",
-            framework::kResponseCompleted, [] { return ZVH2.ID.Trimmed(); }, "CC-200" },
+            ResponseCompleted, [] { return ZVH2.ID.Trimmed(); }, "CC-200" },
         PickerCase { "ExtraValueCancelled", [] { ZVH3.Clear(); }, TZVHEADER3, "TZVHEADER3", 0, "?CANCEL",
-            framework::kResponseCancelled, [] { return std::string(); }, "" },
+            ResponseCancelled, [] { return std::string(); }, "" },
         PickerCase { "TaxPeriodChosen", [] { PTAX.Clear(); }, SELECTZVXRPERIODTAX, "SELECTZVXRPERIODTAX", 2, "?SELECT",
-            framework::kResponseCompleted, [] { return std::to_string(PTAX.PeriodID); }, "202612" },
+            ResponseCompleted, [] { return std::to_string(PTAX.PeriodID); }, "202612" },
         // PRJ-X is closed: the open projects are PRJ-A and PRJ-B only.
         PickerCase { "ClosedProjectNotOffered", [] { ZVP2.ProjectID = "PRJ-X"; }, SELECTZVPROJECTS_SHIP,
-            "SELECTZVPROJECTS_SHIP", 0, "?SELECT", framework::kResponseCompleted,
-            [] { return ZVP2.ProjectID.Trimmed(); }, "PRJ-A" },
+            "SELECTZVPROJECTS_SHIP", 0, "?SELECT", ResponseCompleted, [] { return ZVP2.ProjectID.Trimmed(); },
+            "PRJ-A" },
         PickerCase { "ProjectChosen", [] { ZVP2.Clear(); }, SELECTZVPROJECTS_SHIP, "SELECTZVPROJECTS_SHIP", 2,
-            "?SELECT", framework::kResponseCompleted, [] { return ZVP2.ProjectID.Trimmed(); }, "PRJ-B" }),
+            "?SELECT", ResponseCompleted, [] { return ZVP2.ProjectID.Trimmed(); }, "PRJ-B" }),
     [](const auto& tested) { return tested.param.name; });
 
 } // namespace

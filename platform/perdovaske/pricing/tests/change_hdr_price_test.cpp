@@ -65,7 +65,7 @@ TEST_P(ChangeHdrPriceCases, StoresTheDiscountAndRepricesEveryLine)
     std::vector<Real> pct = c.percentages;
     pct.resize(5, 0.0);
     ASSERT_TRUE(CHANGEHDRPRICE2(0, c.percentage_flag, c.amount, pct[0], pct[1], pct[2], pct[3], pct[4], 0));
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCompleted);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCompleted);
     EXPECT_TRUE(m_boxes.boxes.empty());
 
     EXPECT_EQ(HeaderUnits("DiscAmt"), c.discount_units);
@@ -133,7 +133,7 @@ TEST_P(ChangeHdrPriceRefusals, WritesNothingAndSaysWhy)
     }
     const std::int64_t before = Count("SELECT DiscAmt FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104");
     EXPECT_FALSE(CHANGEHDRPRICE2(0, c.percentage_flag, c.amount, c.first_percentage, 0, 0, 0, 0, 0));
-    EXPECT_EQ(framework::ResponseGlobal(), framework::kResponseCancelled);
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled);
     ASSERT_EQ(m_boxes.boxes.size(), 1U);
     EXPECT_EQ(HeaderUnits("DiscAmt"), before);
     EXPECT_EQ(Count("SELECT count(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 104 AND InvDiscAmt <> 0"), 0);

@@ -30,7 +30,7 @@ public:
     Byte CallUpdate(Byte request) override
     {
         buffer_at_update.push_back(INT4.TrNo.Trimmed() + "/" + INT4.TrManualRef.Trimmed());
-        return on_update ? on_update(request) : framework::kResponseCancelled;
+        return on_update ? on_update(request) : ResponseCancelled;
     }
 
     void UpdateQueue(BrowseRow& row) override
@@ -102,7 +102,7 @@ protected:
         list.SetGlobalFilter("INT4.\"TransCode\" = Loc:TransCode");
         list.SetOrder(4);
         list.InitUpdate(kInsert, kChange, kDelete);
-        list.InitSelect(kSelect, 5, request, 1, framework::kRequestSelect);
+        list.InitSelect(kSelect, 5, request, 1, RequestSelect);
         list.InitClose(kExit);
         list.InitLocator(200, kLocator, kClear, 1, 6, "@D10-", 0, m_loc);
         list.ApplyOrder(1);
@@ -201,7 +201,7 @@ TEST_F(BrowseList, LocatesADateThroughTheLocatorPictureAndClears)
 TEST_F(BrowseList, ASelectedRowLandsInTheRecordBuffers)
 {
     ReceiptList list;
-    SetUpList(list, framework::kRequestSelect);
+    SetUpList(list, RequestSelect);
     list.SetFetchRecord(1);
     m_window->SetSelection(kList, 3);
     list.TakeFieldEvent(kList, static_cast<int>(Event::NewSelection));
@@ -214,7 +214,7 @@ TEST_F(BrowseList, ASelectedRowLandsInTheRecordBuffers)
     EXPECT_EQ(INT4.TrManualRef.Trimmed(), "ref1");
     EXPECT_EQ(list.QueueValue("INT4:Sys").ToInt(), 1);
     EXPECT_EQ(list.TakeAccepted(kSelect), 1);
-    EXPECT_EQ(m_manager->Response(), framework::kResponseCompleted);
+    EXPECT_EQ(m_manager->Response(), ResponseCompleted);
 }
 
 TEST_F(BrowseList, UpdateButtonsCallTheUpdateWithTheRowAndReload)
@@ -224,14 +224,14 @@ TEST_F(BrowseList, UpdateButtonsCallTheUpdateWithTheRowAndReload)
     std::vector<Byte> requests;
     list.on_update = [&](Byte request) {
         requests.push_back(request);
-        if (request == framework::kRequestInsert) {
+        if (request == RequestInsert) {
             AddReceipt(20, "N-NEW", "2026-01-01", "S1", 100);
-        } else if (request == framework::kRequestChange) {
+        } else if (request == RequestChange) {
             Exec("UPDATE INTransHdr SET TrNo = 'CHANGED' WHERE Sys = ?", { Value(INT4.Sys) });
         } else {
             Exec("DELETE FROM INTransHdr WHERE Sys = ?", { Value(INT4.Sys) });
         }
-        return framework::kResponseCompleted;
+        return ResponseCompleted;
     };
     list.SelectRow(3);
     EXPECT_EQ(list.TakeAccepted(kChange), 1);
@@ -275,7 +275,7 @@ TEST_F(BrowseList, AnEmptyResultRunsTheEmptyListCallbacksAndBoundValuesAreReadAt
     EXPECT_EQ(list.Selected(), 0);
     EXPECT_TRUE(m_window->Rows(kList).empty());
     // An empty list refuses change and delete without calling the form.
-    EXPECT_EQ(list.Change(), framework::kResponseCancelled);
+    EXPECT_EQ(list.Change(), ResponseCancelled);
     EXPECT_TRUE(list.buffer_at_update.empty());
     list.Bind("Loc:TransCode", Value(2));
     list.Reset(false);

@@ -87,7 +87,7 @@ Byte ReasonForm::PrimeFields()
 Byte ReasonForm::Run()
 {
     const Byte answer = WindowManager::Run();
-    return Request() == framework::kRequestView ? framework::kResponseCancelled : answer;
+    return Request() == RequestView ? ResponseCancelled : answer;
 }
 
 Byte ReasonForm::Run(UShort number, Byte request)
@@ -106,7 +106,7 @@ Byte ReasonForm::TakeAccepted()
     }
     if (control == GetWindow().Control("?CALLLOOKUP")) {
         Update();
-        m_log.lookup_answers.push_back(Run(1, framework::kRequestSelect));
+        m_log.lookup_answers.push_back(Run(1, RequestSelect));
         Reset(true);
     }
     const Byte answer = WindowManager::TakeAccepted();

@@ -39,8 +39,8 @@ public:
         if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
             return answer;
         }
-        AddItem(GetWindow().Control("?SELECT"), kResponseCompleted);
-        AddItem(GetWindow().Control("?CLOSE"), kResponseCancelled);
+        AddItem(GetWindow().Control("?SELECT"), ResponseCompleted);
+        AddItem(GetWindow().Control("?CLOSE"), ResponseCancelled);
         Open(GetWindow(), nullptr);
         return LevelGoOn;
     }
@@ -117,7 +117,7 @@ TEST_P(ReasonInsertNumbering, InsertStoresTheRowUnderItsNextSystemNumber)
     options.trans = GetParam().trans;
     const std::int64_t before = Count(kCountOf, { GetParam().trans });
     display.Type("?ZVRS:DESCRIPTION", "Short shipped").Press("?OK");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(Call(RequestInsert), ResponseCompleted);
     EXPECT_EQ(Description(GetParam().trans, GetParam().expected_number), "Short shipped");
     EXPECT_EQ(Count(kCountOf, { GetParam().trans }), before + 1);
     EXPECT_EQ(Text("SELECT Kind FROM ZVReason WHERE Trans = ? AND Number = ?",
@@ -142,7 +142,7 @@ TEST_F(ReasonFormDatabaseTest, NumberTakenMeanwhileByAnotherStationGivesTheNextO
                 .IsOk());
     };
     display.Type("?ZVRS:DESCRIPTION", "Mine").Press("?OK");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(Call(RequestInsert), ResponseCompleted);
     EXPECT_EQ(Description(2, 5), "Elsewhere");
     EXPECT_EQ(Description(2, 6), "Mine");
 }
@@ -150,7 +150,7 @@ TEST_F(ReasonFormDatabaseTest, NumberTakenMeanwhileByAnotherStationGivesTheNextO
 TEST_F(ReasonFormDatabaseTest, RefusedFieldInTheAcceptAllPassStoresNothing)
 {
     display.Press("?OK").Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCancelled);
+    EXPECT_EQ(Call(RequestInsert), ResponseCancelled);
     EXPECT_EQ(Count(kCountOf, { 2 }), 4);
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "refused"), 1);
 }
@@ -159,7 +159,7 @@ TEST_F(ReasonFormDatabaseTest, ChangeWritesTheStoredRow)
 {
     ReadReason(2, 3);
     display.Type("?ZVRS:DESCRIPTION", "Over delivery by supplier").ChooseEntry("?ZVRS:KIND", "Shortage").Press("?OK");
-    EXPECT_EQ(Call(kRequestChange), kResponseCompleted);
+    EXPECT_EQ(Call(RequestChange), ResponseCompleted);
     EXPECT_EQ(Description(2, 3), "Over delivery by supplier");
     EXPECT_EQ(Text("SELECT Kind FROM ZVReason WHERE Trans = 2 AND Number = 3"), "1");
     EXPECT_EQ(Count(kCountOf, { 2 }), 4);
@@ -169,7 +169,7 @@ TEST_F(ReasonFormDatabaseTest, CancelledChangeLeavesTheRow)
 {
     ReadReason(2, 3);
     display.Type("?ZVRS:DESCRIPTION", "Never stored").Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestChange), kResponseCancelled);
+    EXPECT_EQ(Call(RequestChange), ResponseCancelled);
     EXPECT_EQ(Description(2, 3), "Over delivery");
 }
 
@@ -188,14 +188,14 @@ TEST_P(ReasonDelete, DeleteIsSettledByTheConfirmationWithoutShowingTheForm)
 {
     ReadReason(2, 4);
     display.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(GetParam().answer);
-    EXPECT_EQ(Call(kRequestDelete), GetParam().response);
+    EXPECT_EQ(Call(RequestDelete), GetParam().response);
     EXPECT_EQ(Count(kCountOf, { 2 }), GetParam().rows_left);
     EXPECT_TRUE(log.lines.empty()) << "the form never ran an event";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReasonDelete,
-    ::testing::Values(DeleteCase { "confirmed", Button::Yes, kResponseCompleted, 3 },
-        DeleteCase { "refused", Button::No, kResponseCancelled, 4 }),
+    ::testing::Values(DeleteCase { "confirmed", Button::Yes, ResponseCompleted, 3 },
+        DeleteCase { "refused", Button::No, ResponseCancelled, 4 }),
     [](const ::testing::TestParamInfo<DeleteCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ReasonFormDatabaseTest, ViewAnswersCancelledAndItsLookupOpensNothing)
@@ -206,9 +206,9 @@ TEST_F(ReasonFormDatabaseTest, ViewAnswersCancelledAndItsLookupOpensNothing)
         ++lookups_opened;
     };
     display.Press("?CALLLOOKUP").Close();
-    EXPECT_EQ(Call(kRequestView), kResponseCancelled);
+    EXPECT_EQ(Call(RequestView), ResponseCancelled);
     EXPECT_EQ(lookups_opened, 0);
-    EXPECT_EQ(log.lookup_answers, std::vector<Byte> { kResponseCancelled });
+    EXPECT_EQ(log.lookup_answers, std::vector<Byte> { ResponseCancelled });
     EXPECT_EQ(Description(2, 1), "Damaged goods");
 }
 
@@ -218,13 +218,13 @@ TEST_F(ReasonFormDatabaseTest, ViewRefusesTyping)
     ScriptedDisplay typing;
     typing.OnFailure([](const std::string&) {});
     typing.Type("?ZVRS:DESCRIPTION", "changed");
-    RequestGlobal() = kRequestView;
+    RequestGlobal() = RequestView;
     {
         DisplayScope scope(typing);
         UpdateReason(options, log);
     }
     EXPECT_TRUE(typing.Failed()) << "a view's entries are read-only";
-    EXPECT_EQ(ResponseGlobal(), kResponseCancelled);
+    EXPECT_EQ(ResponseGlobal(), ResponseCancelled);
     EXPECT_EQ(Description(2, 1), "Damaged goods");
 }
 
@@ -237,9 +237,9 @@ TEST_F(ReasonFormDatabaseTest, LookupOpensThePickerWithTheRequestAndAnswersItsRe
     };
     display.Press("?CALLLOOKUP").In("SelectReason").Press("?SELECT").In("").Press("?CALLLOOKUP");
     display.In("SelectReason").Press("?CLOSE").In("").Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestChange), kResponseCancelled);
-    EXPECT_EQ(picker_request, kRequestSelect);
-    EXPECT_EQ(log.lookup_answers, (std::vector<Byte> { kResponseCompleted, kResponseCancelled }));
+    EXPECT_EQ(Call(RequestChange), ResponseCancelled);
+    EXPECT_EQ(picker_request, RequestSelect);
+    EXPECT_EQ(log.lookup_answers, (std::vector<Byte> { ResponseCompleted, ResponseCancelled }));
 }
 
 TEST_F(ReasonFormDatabaseTest, BatchInsertReprimesAfterEachRowAndAnswersCompleted)
@@ -248,7 +248,7 @@ TEST_F(ReasonFormDatabaseTest, BatchInsertReprimesAfterEachRowAndAnswersComplete
     display.Type("?ZVRS:DESCRIPTION", "First").Press("?OK");
     display.Type("?ZVRS:DESCRIPTION", "Second").Press("?OK");
     display.Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(Call(RequestInsert), ResponseCompleted);
     EXPECT_EQ(Description(2, 5), "First");
     EXPECT_EQ(Description(2, 6), "Second");
     EXPECT_EQ(Count(kCountOf, { 2 }), 6);
@@ -260,7 +260,7 @@ TEST_F(ReasonFormDatabaseTest, BatchInsertReprimedRecordIsEmpty)
 {
     options.batch_insert = true;
     display.Type("?ZVRS:DESCRIPTION", "First").Press("?OK").Press("?OK").Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(Call(RequestInsert), ResponseCompleted);
     EXPECT_EQ(Count(kCountOf, { 2 }), 5) << "the re-primed record has no description and is refused";
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "refused"), 1);
 }
@@ -278,7 +278,7 @@ TEST_F(ReasonFormDatabaseTest, BatchInsertThatCannotNumberTheNextRecordClosesKee
     display.Type("?ZVRS:DESCRIPTION", "Last one").Press("?OK");
     display.ExpectMessage(
         "Could not prime the record of ZVREASON.|no system number is left in ZVREASON", "Error", Icon::Stop);
-    EXPECT_EQ(Call(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(Call(RequestInsert), ResponseCompleted);
     EXPECT_EQ(Description(9, 2147483647), "Last one");
     EXPECT_EQ(Count(kCountOf, { 9 }), 2) << "nothing was stored without its number";
 }
@@ -287,7 +287,7 @@ TEST_F(ReasonFormDatabaseTest, BatchInsertLeftWithoutARowAnswersCancelled)
 {
     options.batch_insert = true;
     display.Press("?CANCEL");
-    EXPECT_EQ(Call(kRequestInsert), kResponseCancelled);
+    EXPECT_EQ(Call(RequestInsert), ResponseCancelled);
     EXPECT_EQ(Count(kCountOf, { 2 }), 4);
 }
 

@@ -86,7 +86,7 @@ TEST_F(TranslationOnOpenTest, CaptionsPromptsButtonsAndEntriesAreTranslatedKeepi
 {
     ScriptedDisplay display;
     display.Press("?CANCEL");
-    RequestGlobal() = kRequestInsert;
+    RequestGlobal() = RequestInsert;
     {
         DisplayScope scope(display);
         UpdateReason(options, log);
@@ -111,13 +111,13 @@ TEST_F(TranslationOnOpenTest, TranslatedEntryStillStoresTheLayoutsValue)
     ASSERT_EQ(Access::ZVREASON.Close(), kErrorNone);
     ScriptedDisplay display;
     display.ChooseEntry("?ZVRS:KIND", "Lebih").Press("?OK");
-    RequestGlobal() = kRequestChange;
+    RequestGlobal() = RequestChange;
     {
         DisplayScope scope(display);
         UpdateReason(options, log);
     }
     EXPECT_TRUE(display.Finished()) << display.Account();
-    EXPECT_EQ(ResponseGlobal(), kResponseCompleted);
+    EXPECT_EQ(ResponseGlobal(), ResponseCompleted);
     EXPECT_EQ(Text("SELECT Kind FROM ZVReason WHERE Trans = 2 AND Number = 1"), "2");
 }
 
@@ -126,7 +126,7 @@ TEST_F(TranslationOnOpenTest, WindowWithoutTheTranslatorKeepsItsTexts)
     options.translator = nullptr;
     ScriptedDisplay display;
     display.Press("?CANCEL");
-    RequestGlobal() = kRequestInsert;
+    RequestGlobal() = RequestInsert;
     {
         DisplayScope scope(display);
         UpdateReason(options, log);

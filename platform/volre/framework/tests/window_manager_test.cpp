@@ -161,7 +161,7 @@ protected:
 TEST_F(ReasonFormTest, OkRunsRulesThenAcceptAllThenWritesTheInsert)
 {
     display.Type("?TRS:REASONID", "R1").Type("?TRS:DESCRIPTION", "Damaged").Press("?OK");
-    EXPECT_EQ(RunForm(kRequestInsert), kResponseCompleted);
+    EXPECT_EQ(RunForm(RequestInsert), ResponseCompleted);
     ExpectScriptDone();
     EXPECT_EQ(RequestGlobal(), 0) << "the called window clears the request";
     EXPECT_EQ(table.rows.at("R1"), "Damaged");
@@ -174,7 +174,7 @@ TEST_F(ReasonFormTest, OkRunsRulesThenAcceptAllThenWritesTheInsert)
 TEST_F(ReasonFormTest, RefusalInTheAcceptAllPassStopsTheCompletion)
 {
     display.Type("?TRS:REASONID", "R1").Press("?OK").Press("?CANCEL");
-    EXPECT_EQ(RunForm(kRequestInsert), kResponseCancelled);
+    EXPECT_EQ(RunForm(RequestInsert), ResponseCancelled);
     ExpectScriptDone();
     EXPECT_TRUE(table.rows.empty());
     EXPECT_EQ(std::count(log.begin(), log.end(), "completed"), 0);
@@ -187,11 +187,11 @@ TEST_F(ReasonFormTest, ChangeAndConfirmedDeleteReachTheTable)
     table.buffer.ReasonID = "R1";
     table.buffer.Description = "Old";
     display.Type("?TRS:DESCRIPTION", "New").Press("?OK");
-    EXPECT_EQ(RunForm(kRequestChange), kResponseCompleted);
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
     EXPECT_EQ(table.rows.at("R1"), "New");
 
     display.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::Yes);
-    EXPECT_EQ(RunForm(kRequestDelete), kResponseCompleted);
+    EXPECT_EQ(RunForm(RequestDelete), ResponseCompleted);
     ExpectScriptDone();
     EXPECT_TRUE(table.rows.empty());
 }
@@ -201,7 +201,7 @@ TEST_F(ReasonFormTest, DeleteAnsweredNoKeepsTheRow)
     table.rows["R1"] = "Old";
     table.buffer.ReasonID = "R1";
     display.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::No);
-    EXPECT_EQ(RunForm(kRequestDelete), kResponseCancelled);
+    EXPECT_EQ(RunForm(RequestDelete), ResponseCancelled);
     ExpectScriptDone();
     EXPECT_EQ(table.rows.size(), 1U);
 }
@@ -211,7 +211,7 @@ TEST_F(ReasonFormTest, ViewAnswersCancelledAndWritesNothing)
     table.buffer.ReasonID = "R1";
     table.buffer.Description = "Old";
     display.Close();
-    EXPECT_EQ(RunForm(kRequestView), kResponseCancelled);
+    EXPECT_EQ(RunForm(RequestView), ResponseCancelled);
     ExpectScriptDone();
     EXPECT_TRUE(table.rows.empty());
 }
@@ -219,9 +219,9 @@ TEST_F(ReasonFormTest, ViewAnswersCancelledAndWritesNothing)
 TEST_F(ReasonFormTest, HistoryKeyRecallsTheLastSavedValue)
 {
     display.Type("?TRS:REASONID", "R1").Type("?TRS:DESCRIPTION", "Damaged").Press("?OK");
-    ASSERT_EQ(RunForm(kRequestInsert), kResponseCompleted);
+    ASSERT_EQ(RunForm(RequestInsert), ResponseCompleted);
     display.Type("?TRS:REASONID", "R2").Type("?TRS:DESCRIPTION", "x").Key(HistoryKey).Press("?OK");
-    ASSERT_EQ(RunForm(kRequestInsert), kResponseCompleted);
+    ASSERT_EQ(RunForm(RequestInsert), ResponseCompleted);
     ExpectScriptDone();
     EXPECT_EQ(table.rows.at("R2"), "Damaged");
 }
@@ -230,7 +230,7 @@ TEST_F(ReasonFormTest, UnexpectedMessageBoxFailsTheScript)
 {
     table.rows["R1"] = "Old";
     display.Type("?TRS:REASONID", "R1").Type("?TRS:DESCRIPTION", "Dup").Press("?OK");
-    EXPECT_EQ(RunForm(kRequestInsert), kResponseCancelled);
+    EXPECT_EQ(RunForm(RequestInsert), ResponseCancelled);
     EXPECT_TRUE(display.Failed());
     EXPECT_NE(display.Failure().find("Creates Duplicate Key"), std::string::npos) << display.Failure();
     EXPECT_EQ(table.rows.at("R1"), "Old");

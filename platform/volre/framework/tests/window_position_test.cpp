@@ -48,7 +48,7 @@ public:
         if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
             return answer;
         }
-        AddItem(GetWindow().Control("?CLOSE"), kResponseCompleted);
+        AddItem(GetWindow().Control("?CLOSE"), ResponseCompleted);
         Open(GetWindow(), nullptr);
         if (IniClass* ini = CurrentINI.load()) {
             ini->Fetch(GetWindow().ProcedureName(), GetWindow());

@@ -34,7 +34,7 @@ public:
         if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
             return answer;
         }
-        AddItem(GetWindow().Control("?CLOSE"), kResponseCompleted);
+        AddItem(GetWindow().Control("?CLOSE"), ResponseCompleted);
         Open(GetWindow(), nullptr);
         return LevelGoOn;
     }
@@ -63,9 +63,9 @@ TEST(ProcedureViewsTest, ViewsAreSetUpOncePerThread)
     std::atomic<int> set_ups { 0 };
     ProcedureViews views("ShowNote", [&set_ups] { ++set_ups; });
     EXPECT_EQ(views.MarkOnThisThread(), ViewSetupMark::NotSetUp);
-    EXPECT_EQ(RunNote(views), kResponseCompleted);
+    EXPECT_EQ(RunNote(views), ResponseCompleted);
     EXPECT_EQ(views.MarkOnThisThread(), ViewSetupMark::SetUp);
-    EXPECT_EQ(RunNote(views), kResponseCompleted);
+    EXPECT_EQ(RunNote(views), ResponseCompleted);
     EXPECT_EQ(set_ups.load(), 1) << "a second entry on the same thread sets nothing up";
 
     ViewSetupMark::State other_mark_before = ViewSetupMark::SetUp;
@@ -142,12 +142,12 @@ TEST_F(TwoThreadsTest, EachThreadRunsItsOwnWindowWithItsOwnBuffersAndGlobals)
         ScriptedDisplay display;
         display.Type("?ZVRS:DESCRIPTION", description).Press("?OK");
         DisplayScope scope(display);
-        RequestGlobal() = kRequestInsert;
+        RequestGlobal() = RequestInsert;
         UpdateReason(options, log);
         outcome.response = ResponseGlobal();
         outcome.account = display.Account();
     };
-    RequestGlobal() = kRequestDelete;
+    RequestGlobal() = RequestDelete;
     ResponseGlobal() = 77;
     ThreadOutcome first;
     ThreadOutcome second;
@@ -158,14 +158,14 @@ TEST_F(TwoThreadsTest, EachThreadRunsItsOwnWindowWithItsOwnBuffersAndGlobals)
     for (const ThreadOutcome* outcome : { &first, &second }) {
         EXPECT_TRUE(outcome->met) << "both windows were open at once";
         EXPECT_EQ(outcome->request_seen_while_open, 0);
-        EXPECT_EQ(outcome->response, kResponseCompleted);
+        EXPECT_EQ(outcome->response, ResponseCompleted);
         EXPECT_TRUE(outcome->account.empty()) << outcome->account;
     }
     EXPECT_EQ(first.trans_seen_while_both_open, 3);
     EXPECT_EQ(second.trans_seen_while_both_open, 4);
     EXPECT_EQ(Text("SELECT Description FROM ZVReason WHERE Trans = 3 AND Number = 1"), "Counted twice");
     EXPECT_EQ(Text("SELECT Description FROM ZVReason WHERE Trans = 4 AND Number = 1"), "Left on the dock");
-    EXPECT_EQ(RequestGlobal(), kRequestDelete) << "this thread's globals are its own";
+    EXPECT_EQ(RequestGlobal(), RequestDelete) << "this thread's globals are its own";
     EXPECT_EQ(ResponseGlobal(), 77);
     RequestGlobal() = 0;
     ResponseGlobal() = 0;

@@ -72,20 +72,20 @@ TEST_P(VolreLookupTest, LeavesTheChoiceInTheBuffer)
     }
     EXPECT_TRUE(display.Finished()) << display.Account();
     EXPECT_EQ(framework::ResponseGlobal(), picked.response);
-    if (picked.response == framework::kResponseCompleted) {
+    if (picked.response == ResponseCompleted) {
         EXPECT_EQ(picked.chosen(), picked.expected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickers, VolreLookupTest,
     ::testing::Values(PickerCase { "DeliveryMethodChosen", [] { TZVDELIVERYMTD(); }, "TZVDELIVERYMTD", 2, "?SELECT",
-                          framework::kResponseCompleted, [] { return ZVD.DeliveryMtdID.Trimmed(); }, "PICKUP" },
+                          ResponseCompleted, [] { return ZVD.DeliveryMtdID.Trimmed(); }, "PICKUP" },
         PickerCase { "DeliveryMethodCancelled", [] { TZVDELIVERYMTD(); }, "TZVDELIVERYMTD", 2, "?CANCEL",
-            framework::kResponseCancelled, [] { return std::string(); }, "" },
+            ResponseCancelled, [] { return std::string(); }, "" },
         PickerCase { "RatePeriodGivenIsHighlighted", [] { SELECTVIEWXRRATE(202612); }, "SELECTVIEWXRRATE", 0, "?SELECT",
-            framework::kResponseCompleted, [] { return std::to_string(ZVX3.PeriodID); }, "202612" },
+            ResponseCompleted, [] { return std::to_string(ZVX3.PeriodID); }, "202612" },
         PickerCase { "RatePeriodChosen", [] { SELECTVIEWXRRATE(202612); }, "SELECTVIEWXRRATE", 3, "?SELECT",
-            framework::kResponseCompleted, [] { return std::to_string(ZVX3.PeriodID); }, "202701" }),
+            ResponseCompleted, [] { return std::to_string(ZVX3.PeriodID); }, "202701" }),
     [](const auto& tested) { return tested.param.name; });
 
 } // namespace

@@ -17,9 +17,6 @@
 namespace tv {
 namespace {
 
-using framework::kResponseCancelled;
-using framework::kResponseCompleted;
-
 constexpr const char* kProgressLayout = R"(window ProgressWindow "Uploading..."
 progress ?Progress:Thermometer
 string ?Progress:UserString "Reading"
@@ -101,7 +98,7 @@ TEST_F(ProcessTest, CancelHalfWayStopsTheRecordsThere)
     CollectingProcess process(window, source);
     process.SetRecordsPerCycle(25);
 
-    EXPECT_EQ(Run(process, display), kResponseCancelled);
+    EXPECT_EQ(Run(process, display), ResponseCancelled);
     EXPECT_TRUE(script.Finished()) << script.Account();
     EXPECT_EQ(process.RecordsProcessed(), 500);
     EXPECT_EQ(process.seen, Names(500)) << "records come one by one in key order";
@@ -120,7 +117,7 @@ TEST_F(ProcessTest, RunsToTheEndWhenNobodyCancels)
     PacedDisplay display(script, 0);
     CollectingProcess process(window, source);
 
-    EXPECT_EQ(Run(process, display), kResponseCompleted);
+    EXPECT_EQ(Run(process, display), ResponseCompleted);
     EXPECT_TRUE(script.Finished()) << script.Account();
     EXPECT_EQ(process.RecordsProcessed(), 1000);
     EXPECT_TRUE(process.ReachedEnd());
@@ -136,7 +133,7 @@ TEST_F(ProcessTest, RunsToTheEndWhenNobodyCancels)
 TEST_F(ProcessTest, ADisplayThatCannotBeAskedRunsToTheEnd)
 {
     CollectingProcess process(window, source);
-    EXPECT_EQ(Run(process, script), kResponseCompleted);
+    EXPECT_EQ(Run(process, script), ResponseCompleted);
     EXPECT_TRUE(script.Finished()) << script.Account();
     EXPECT_EQ(process.RecordsProcessed(), 1000);
 }
@@ -144,7 +141,7 @@ TEST_F(ProcessTest, ADisplayThatCannotBeAskedRunsToTheEnd)
 TEST_F(ProcessTest, TheRecordHandlerCanEndTheRun)
 {
     CollectingProcess process(window, source, 10);
-    EXPECT_EQ(Run(process, script), kResponseCancelled);
+    EXPECT_EQ(Run(process, script), ResponseCancelled);
     EXPECT_EQ(process.seen, Names(10));
 }
 
@@ -154,7 +151,7 @@ TEST_F(ProcessTest, ATableThatIsNotOpenIsReportedAndNothingRuns)
         Access::ZV_PRINTBUTTONPARAMETER.Close();
     }
     CollectingProcess process(window, source);
-    EXPECT_EQ(Run(process, script), kResponseCancelled);
+    EXPECT_EQ(Run(process, script), ResponseCancelled);
     EXPECT_TRUE(process.seen.empty());
     ASSERT_EQ(m_reports.size(), 1u);
     EXPECT_NE(m_reports.front().database_message.find("ZV_PRINTBUTTONPARAMETER"), std::string::npos)
@@ -171,7 +168,7 @@ TEST_F(ProcessTest, AViewIsReadInItsOrderWithTheCountItWasGiven)
     PacedDisplay display(script, 0);
     CollectingProcess process(window, by_view);
 
-    EXPECT_EQ(Run(process, display), kResponseCompleted);
+    EXPECT_EQ(Run(process, display), ResponseCompleted);
     EXPECT_EQ(process.seen, (std::vector<std::string> { "P0004", "P0003", "P0002", "P0001" }));
     EXPECT_EQ(display.TextsOf("?Progress:PctText").back(), "100% Completed");
     view.Close();
