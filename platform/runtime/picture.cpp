@@ -307,7 +307,7 @@ Result<std::string> TryFormatPicture(const Value& value, std::string_view pictur
     case Picture::Kind::Number:
         return FormatNumber(value.ToDecimal(), pic);
     case Picture::Kind::Text: {
-        std::string text = value.ToText();
+        std::string text(CutToBytes(value.ToText(), static_cast<std::size_t>(pic.width)));
         text.resize(static_cast<std::size_t>(pic.width), ' ');
         return text;
     }
@@ -336,7 +336,7 @@ Result<Value> DeformatPicture(std::string_view text, std::string_view picture)
     case Picture::Kind::Number:
         return DeformatNumber(text, pic);
     case Picture::Kind::Text:
-        return Value(std::string(TrimRight(text.substr(0, static_cast<std::size_t>(pic.width)))));
+        return Value(std::string(TrimRight(CutToBytes(text, static_cast<std::size_t>(pic.width)))));
     case Picture::Kind::Date:
         return DeformatDate(text, pic);
     case Picture::Kind::Time:
