@@ -1,10 +1,10 @@
 #include "module/receipt/invoice_discount_dialog.h"
 
+#include "module/document/approval.h"
+#include "module/document/current_period.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/procedures.h"
-#include "module/receipt/approval.h"
-#include "module/receipt/receipt_period.h"
 #include "platform/perdovaske/pricing/header_discount.h"
 #include "platform/perdovaske/pricing/pricing_procedures.h"
 #include "platform/sql/transaction.h"

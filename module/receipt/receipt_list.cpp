@@ -1,5 +1,6 @@
 #include "module/receipt/receipt_list.h"
 
+#include "module/document/current_period.h"
 #include "module/frame/governed_events.h"
 #include "module/frame/list_setup.h"
 #include "module/frame/module_objects.h"
@@ -8,7 +9,6 @@
 #include "module/receipt/receipt_list_areas.h"
 #include "module/receipt/receipt_list_columns.h"
 #include "module/receipt/receipt_list_controls.h"
-#include "module/receipt/receipt_period.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/expression.h"
 #include "platform/ui/field_binding.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "module/document/print_buttons.h"
 #include "module/frame/access_rights.h"
-#include "module/receipt/print_buttons.h"
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sql1.h"

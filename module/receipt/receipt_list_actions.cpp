@@ -1,5 +1,5 @@
-#include "module/receipt/approval.h"
-#include "module/receipt/document_actions.h"
+#include "module/document/approval.h"
+#include "module/document/document_actions.h"
 #include "module/receipt/receipt_list.h"
 #include "module/receipt/receipt_list_controls.h"
 

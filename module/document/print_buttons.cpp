@@ -1,7 +1,7 @@
-#include "module/receipt/print_buttons.h"
+#include "module/document/print_buttons.h"
 
+#include "module/document/print_button_parameters.h"
 #include "module/frame/pass_through_sql.h"
-#include "module/receipt/print_button_parameters.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/display.h"
 #include "platform/ui/ui_error.h"

@@ -1,7 +1,7 @@
-#include "module/receipt/approval_checks.h"
+#include "module/document/approval_checks.h"
 
+#include "module/document/approval_messages.h"
 #include "module/frame/settings.h"
-#include "module/receipt/approval_messages.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/display.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "module/document/approval.h"
 #include "module/frame/pass_through_sql.h"
-#include "module/receipt/approval.h"
 #include "platform/ui/message_box.h"
 
 #include <string>

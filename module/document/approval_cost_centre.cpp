@@ -1,6 +1,6 @@
+#include "module/document/approval.h"
+#include "module/document/approval_messages.h"
 #include "module/frame/settings.h"
-#include "module/receipt/approval.h"
-#include "module/receipt/approval_messages.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/volre/records.h"

@@ -1,4 +1,4 @@
-#include "module/receipt/document_actions.h"
+#include "module/document/document_actions.h"
 
 #include "module/frame/settings.h"
 #include "platform/perdovaske/documents/document_procedures.h"

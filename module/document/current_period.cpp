@@ -1,4 +1,4 @@
-#include "module/receipt/receipt_period.h"
+#include "module/document/current_period.h"
 
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/receipt/approval.h"
+#include "module/document/approval.h"
 
 // One run of an approval path's checks over the header in the INT4 buffer.
 namespace tv::approval {

@@ -1,4 +1,4 @@
-#include "module/receipt/approval_messages.h"
+#include "module/document/approval_messages.h"
 
 #include "platform/ui/display.h"
 #include "platform/ui/ui_error.h"

@@ -1,16 +1,16 @@
+#include "module/document/document_actions.h"
 #include "module/frame/module_objects.h"
-#include "module/receipt/document_actions.h"
 #include "platform/runtime/clock.h"
 #include "platform/server/database_files.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/statement.h"
 #include "platform/ui/display.h"
-#include "tests/support/scratch_database.h"
 #include "platform/ui/scripted_display.h"
 #include "platform/volre/current.h"
 #include "platform/volre/login.h"
 #include "platform/volre/records.h"
+#include "tests/support/scratch_database.h"
 
 #include <atomic>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "module/receipt/print_button_parameters.h"
+#include "module/document/print_button_parameters.h"
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/decimal.h"
