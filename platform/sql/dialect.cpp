@@ -3,8 +3,10 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace tv::sql {
@@ -140,10 +142,41 @@ private:
         return m_tokens[i].kind == TokenKind::Word && !IsStatementWord(m_tokens[i].text) && FollowedBySymbol(i, '(');
     }
 
-    void NoteRoutine(std::string_view name)
+    // True when `name` is the statement's routine, noted now; its parentheses then hold routine arguments.
+    bool NoteRoutine(std::string_view name)
     {
         if (m_result.routine.empty()) {
             m_result.routine = std::string(name);
+            return true;
+        }
+        return false;
+    }
+
+    // ?, ?NNN and named parameters numbered as the engine numbers them.
+    void NoteParameter(const Token& token)
+    {
+        int number = 0;
+        if (token.text.size() > 1 && token.text[0] == '?') {
+            number = std::stoi(std::string(token.text.substr(1)));
+            m_parameters = std::max(m_parameters, number);
+        } else if (token.text == "?") {
+            number = ++m_parameters;
+        } else {
+            for (const auto& [name, seen] : m_named) {
+                if (name == token.text) {
+                    number = seen;
+                }
+            }
+            if (number == 0) {
+                number = ++m_parameters;
+                m_named.emplace_back(token.text, number);
+            }
+        }
+        const bool in_routine
+            = std::find(m_routine_parens.begin(), m_routine_parens.end(), true) != m_routine_parens.end();
+        const auto& arguments = m_result.routine_arguments;
+        if (in_routine && std::find(arguments.begin(), arguments.end(), number) == arguments.end()) {
+            m_result.routine_arguments.push_back(number);
         }
     }
 
@@ -241,9 +274,16 @@ private:
         const Token& token = m_tokens[i];
         if (IsSymbol(token, '(')) {
             ++m_depth;
+            m_routine_parens.push_back(m_routine_name_written);
+            m_routine_name_written = false;
         } else if (IsSymbol(token, ')')) {
             CloseRowLimit(m_depth);
             --m_depth;
+            if (!m_routine_parens.empty()) {
+                m_routine_parens.pop_back();
+            }
+        } else if (token.kind == TokenKind::Parameter) {
+            NoteParameter(token);
         }
         if (token.kind == TokenKind::Word && SameWord(token.text, "select")) {
             if (auto limit = RowLimitAfterSelect(i)) {
@@ -257,6 +297,7 @@ private:
             NoteRoutine(routine);
             m_result.is_routine_call = true;
             m_out += routine;
+            m_routine_name_written = true;
             return *name + 1;
         }
         if (token.kind != TokenKind::Word) {
@@ -301,7 +342,7 @@ private:
             return i + 1;
         }
         if (m_result.is_routine_call && FollowedBySymbol(i, '(') && !IsStatementWord(token.text)) {
-            NoteRoutine(token.text);
+            m_routine_name_written = NoteRoutine(token.text);
         }
         m_out += token.text;
         return i + 1;
@@ -310,6 +351,11 @@ private:
     std::vector<Token> m_tokens;
     bool m_has_endif = false;
     int m_depth = 0;
+    // Per open parenthesis: whether it opened a routine's arguments.
+    std::vector<bool> m_routine_parens;
+    bool m_routine_name_written = false;
+    int m_parameters = 0;
+    std::vector<std::pair<std::string_view, int>> m_named;
     // (parenthesis depth, row count) of each select that asked for its first rows and is still open.
     std::vector<std::pair<int, std::string>> m_row_limits;
     std::string m_out;
