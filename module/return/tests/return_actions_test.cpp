@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnPostRefusal,
             true, "Error : Purchase Return Invoice has been posted.", "Unposting Inventory Transaction" }),
     [](const auto& tested) { return tested.param.name; });
 
+// The minus-quantity question cannot be answered: the return is not posted on a guess.
+TEST_F(ReturnActionsTest, AMinusCheckThatFailsPostsNothing)
+{
+    Exec("ALTER TABLE INTransDtl RENAME COLUMN Minus_ TO MinusGone");
+    m_display.boxes_scripted = false;
+    m_display.script.In("TReceiptReturn").ChooseRow("?LIST", kApprovedRow).Press("?POST").Close();
+    RunList();
+    ASSERT_EQ(m_display.boxes.size(), 1U);
+    EXPECT_EQ(m_display.boxes[0].box.title, "File Error");
+    EXPECT_EQ(PostingState(201), "0 0 0");
+}
+
 struct StaleCase {
     std::string name;
     std::string without_journal;
