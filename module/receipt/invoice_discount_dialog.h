@@ -9,7 +9,7 @@
 namespace tv {
 
 inline constexpr std::string_view kInvoiceDiscountProcedure = "fINInvDiscRcv";
-inline constexpr std::string_view kInvoiceDiscountResource = "talvo008";
+inline constexpr std::string_view kInvoiceDiscountResource = "talvo009";
 
 namespace invoice_discount {
 // Controls of the dialog, numbered in layout order.
