@@ -197,7 +197,12 @@ Result<Value> DeformatNumber(std::string_view text, const Picture& picture)
     if (number->IsNegative() && !picture.sign) {
         return Result<Value>::Fail("a negative value is not allowed here");
     }
-    return Value(number->Stored(picture.decimals));
+    const Decimal stored = number->Stored(picture.decimals);
+    // The entry takes no more digits than the picture can show.
+    if (FormatNumber(stored, picture).front() == '#') {
+        return Result<Value>::Fail("\"" + std::string(Trim(text)) + "\" has more digits than the field can show");
+    }
+    return Value(stored);
 }
 
 // Splits "a<sep>b<sep>c" into three digit groups; any separator of - / . is taken.

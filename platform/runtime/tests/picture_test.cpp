@@ -96,6 +96,27 @@ TEST(PictureDeformat, RefusesBadNumbersAndSignsThePictureDoesNotAllow)
     EXPECT_EQ(negative.message(), "a negative value is not allowed here");
 }
 
+TEST(PictureDeformat, ANumberTakesNoMoreDigitsThanItsWidth)
+{
+    struct WidthCase {
+        const char* text;
+        const char* picture;
+        bool fits;
+    };
+
+    for (const WidthCase& c :
+        { WidthCase { "999", "@n3", true }, WidthCase { "1000", "@n3", false }, WidthCase { "1,000", "@n3", false },
+            WidthCase { "-99", "@n-3", true }, WidthCase { "-999", "@n-3", false },
+            WidthCase { "99.99", "@n5.2", true }, WidthCase { "99.995", "@n5.2", false },
+            WidthCase { "1234567", "@n-7", true }, WidthCase { "12345678", "@n-7", false } }) {
+        const Result<Value> read = DeformatPicture(c.text, c.picture);
+        EXPECT_EQ(read.ok(), c.fits) << c.text << " " << c.picture;
+        if (read.ok()) {
+            EXPECT_EQ(FormatPicture(read.value(), c.picture).find('#'), std::string::npos) << c.text;
+        }
+    }
+}
+
 TEST(PictureErrors, MalformedPicturesAreReportedNotGuessed)
 {
     for (const char* bad :
