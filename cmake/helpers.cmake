@@ -15,11 +15,18 @@ function(tv_library name kind)
     endif()
 endfunction()
 
-# tv_test(NAME SOURCES ... LINKS ...): a GoogleTest program registered with CTest.
+# tv_test(NAME SOURCES ... LINKS ...): a GoogleTest program registered with CTest. Without TV_BUILD_TESTS it is
+# still defined, so that its folder may set it up, but built only when asked for by name and not registered.
 function(tv_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    set(exclude)
+    if(NOT TV_BUILD_TESTS)
+        set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    add_executable(${name} ${exclude} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock tv_warnings
                                           tv_sanitizers)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    if(TV_BUILD_TESTS)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    endif()
 endfunction()

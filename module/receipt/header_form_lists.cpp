@@ -136,7 +136,7 @@ Byte HeaderLineList::Delete()
     }
     const Value line = QueueValue("INT2:LineNo");
     std::vector<Value> key = HeaderKey();
-    key.push_back(Value(line.ToInt()));
+    key.emplace_back(line.ToInt());
     // The stamp is taken back when the line is not deleted after all (the line form refused, the operator
     // declined), so that a line that stays keeps the login of its last real change.
     const PassThroughAnswer previous = PassThroughSql({ kLineChangedBy, key, ResultField::AsText });
