@@ -5,7 +5,8 @@ function(tv_library name kind)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE tv_warnings ${ARG_PRIVATE_LINKS})
     target_link_libraries(${name} PUBLIC tv_sanitizers)
-    if(kind STREQUAL "SHARED")
+    # Both options are GCC's own: clang makes no unique symbols and splits no function into a cold part.
+    if(kind STREQUAL "SHARED" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # A unique symbol marks its library never to be unloaded, and a library that binds to the module pins
         # the module with it; the host unloads the module, so none of ours carries one.
         target_compile_options(${name} PRIVATE -fno-gnu-unique)
