@@ -171,6 +171,18 @@ PriceTerms TermsFromLastPrice(const Conversions& conversions, const PriceLookupI
     return terms;
 }
 
+Decimal LastPriceFromLine(const Conversions& conversions, const PriceLookupInput& input)
+{
+    const LineItem& item = input.item;
+    Decimal price = input.unit_price;
+    if (!item.price_by_unit2) {
+        // The number of line units in one purchase unit, the product formed as the sibling's REAL.
+        const Decimal factor = conversions.unit(item.unit_set, item.purchase_unit, input.unit, 1);
+        price = Decimal::FromDouble(input.unit_price.ToDouble() * factor.ToDouble());
+    }
+    return Stored(conversions.currency(input.rate_period, input.currency, input.last_price_currency, price));
+}
+
 std::optional<PriceQuote> LookupUnitPrice(
     const Conversions& conversions, const PriceLookupInput& input, FileManager& order_view)
 {
