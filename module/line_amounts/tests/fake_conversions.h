@@ -1,0 +1,19 @@
+#pragma once
+
+#include "module/line_amounts/unit_restatement.h"
+
+#include <map>
+#include <string>
+
+namespace tv::testing {
+
+// Conversions by fixed tables: how many base units one unit holds, and what one unit of a currency is worth in
+// the base currency. A unit or currency the tables do not know converts to 0, as the sibling library answers.
+struct FakeConversions {
+    std::map<std::string, Decimal> unit_factors { { "PCS", 1 }, { "BOX", 12 }, { "DOZ", 12 } };
+    std::map<std::string, Decimal> currency_rates { { "IDR", 1 }, { "USD", 15000 } };
+
+    line_amounts::Conversions Get() const;
+};
+
+} // namespace tv::testing
