@@ -87,7 +87,8 @@ public:
 private:
     Status Check(int rc, std::string_view context) const;
     bool ValidColumn(int column) const;
-    void FinishCallTransaction(bool success);
+    // Ends the transaction a routine call took: commits when `success`, and reports a commit that failed.
+    Status FinishCallTransaction(bool success);
     void ReturnToCache();
 
     std::shared_ptr<Connection> m_connection;

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/unit_restatement.h"
 
 #include <map>
+#include <ostream>
 #include <string>
+
+namespace tv::line_amounts {
+
+// Failures show a tax row as "VAT 110".
+inline void PrintTo(const TaxRow& row, std::ostream* out)
+{
+    *out << row.tax_type << ' ' << row.amount;
+}
+
+} // namespace tv::line_amounts
 
 namespace tv::testing {
 
