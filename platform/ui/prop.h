@@ -25,6 +25,7 @@ enum class Prop : int {
     FirstFieldRequest = 0x7CA7, // a list asks to be the window's first field
     ColumnWidth = 0x7E04, // indexed by list column, from 1
     ColumnPicture = 0x7E05, // indexed by list column, from 1
+    Picture = 0x7E06, // of an entry: how its value is shown and read
     SqlText = 0x7200, // statement of a view; kept as text
 };
 

@@ -51,6 +51,7 @@ Window::Window(Layout layout)
         state.width = std::max(definition.width, 0);
         state.height = std::max(definition.height, 0);
         state.columns = definition.columns;
+        state.picture = definition.picture;
         for (const auto& item : definition.items) {
             if (definition.kind != ControlKind::Option) {
                 state.rows.push_back(ListRow { { Value(item.text) }, {}, 0 });
@@ -404,8 +405,9 @@ void Window::Display(int control)
             continue;
         }
         const auto& definition = Definition(at);
+        const std::string& picture = State(at).picture;
         if (auto value = m_binding->Get(definition.use)) {
-            SetText(at, Trimmed(definition.picture.empty() ? value->ToText() : FormatPicture(*value, definition.picture)));
+            SetText(at, Trimmed(picture.empty() ? value->ToText() : FormatPicture(*value, picture)));
         }
     }
 }

@@ -174,6 +174,7 @@ private:
         int queue = 0;
         int x = 0, y = 0, width = 0, height = 0;
         std::string sql;
+        std::string picture; // of an entry: the layout's until the program sets another
         std::vector<ListColumn> columns;
         std::vector<ListRow> rows;
         std::vector<std::string> icons;

@@ -131,6 +131,8 @@ Value Window::GetProp(int control, Prop prop, int index) const
         return ColumnOf(control, index).width;
     case Prop::ColumnPicture:
         return ColumnOf(control, index).picture;
+    case Prop::Picture:
+        return state.picture;
     case Prop::SqlText:
         return state.sql;
     case Prop::AcceptAll:
@@ -212,6 +214,9 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         break;
     case Prop::ColumnPicture:
         ColumnOf(control, index).picture = value.ToText();
+        break;
+    case Prop::Picture:
+        state.picture = value.ToText();
         break;
     case Prop::SqlText:
         state.sql = value.ToText();
