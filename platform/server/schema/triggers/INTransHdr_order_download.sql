@@ -10,3 +10,15 @@ WHEN coalesce(NEW.CounterCOAID, 0) = 0 AND coalesce(NEW.OrderNo, '') <> '' AND N
 BEGIN
     SELECT IN_DownloadOrderLines(NEW.SiteID, NEW.Sys);
 END;
+-- A stored one-order purchase return with an order number, no lines and the download flag 1 gets the
+-- order's lines that are still returnable.
+CREATE TRIGGER INTransHdr_return_download_insert AFTER INSERT ON INTransHdr
+WHEN coalesce(NEW.CounterCOAID, 0) = 1 AND coalesce(NEW.OrderNo, '') <> '' AND NEW.TransCode = 2
+BEGIN
+    SELECT IN_DownloadOrderLines(NEW.SiteID, NEW.Sys);
+END;
+CREATE TRIGGER INTransHdr_return_download_update AFTER UPDATE ON INTransHdr
+WHEN coalesce(NEW.CounterCOAID, 0) = 1 AND coalesce(NEW.OrderNo, '') <> '' AND NEW.TransCode = 2
+BEGIN
+    SELECT IN_DownloadOrderLines(NEW.SiteID, NEW.Sys);
+END;
