@@ -79,10 +79,12 @@ inline constexpr int kIconCancel = 3;
 inline constexpr std::array<std::string_view, 3> kIconFiles { "~Yes3.ico", "~print.ico", "~wizcncl.ico" };
 
 // The documents of one kind (the bound transaction code) of the user's sites, entities, period and types. Every value
-// is bound when the list reads.
+// is bound when the list reads. The site and entity ranges are tested row by row (the unary plus): the list's order
+// comes from the index over the period, the kind of document and the sort field, which an index over a range would
+// not give.
 inline constexpr std::string_view kDocumentFilter
-    = "INT4.\"SiteID\" BETWEEN GLO:SITEID1 AND GLO:SITEID2"
-      " AND INT4.\"EntityID\" BETWEEN GLO:ENTITY1 AND GLO:ENTITY2"
+    = "+INT4.\"SiteID\" BETWEEN GLO:SITEID1 AND GLO:SITEID2"
+      " AND +INT4.\"EntityID\" BETWEEN GLO:ENTITY1 AND GLO:ENTITY2"
       " AND INT4.\"PeriodID\" = GLO:CURRENTPERIOD"
       " AND INT4.\"TransCode\" = ?"
       " AND EXISTS (SELECT 1 FROM \"ZVTRTypeUsers\" AS ZVTU WHERE ZVTU.\"TrType\" = INT4.\"TrType\""

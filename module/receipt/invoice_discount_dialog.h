@@ -48,6 +48,9 @@ public:
     Byte TakeCompleted() override;
 
 private:
+    // A store that failed leaves nothing half done: the buffer is the header as stored, and the answer cancelled.
+    Byte StoreFailed();
+    void ReportHeaderUpdate(int code);
     bool ReadTotals();
     Decimal ScaleAmount();
     void SetUp();
