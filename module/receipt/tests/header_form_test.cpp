@@ -160,6 +160,18 @@ TEST_F(HeaderFormTest, OpensAStoredHeaderForChangeAndACancelKeepsOnlyTheSavedMar
         Scalar("SELECT TrManualRef FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(), "MB-7712");
 }
 
+TEST_F(HeaderFormTest, TextTypedPastItsFieldsWidthIsStoredWithoutAHalfCharacter)
+{
+    Exec("UPDATE INTransHdr SET SuppShipTo = 'S002' WHERE Sys = ?", { Value(kOpenManualReceipt) });
+    LoadHeader("JKT", kOpenManualReceipt);
+    const std::string letters(24, 'M');
+    m_form_display.script.In("fReceipt").Type("?INT4:TRMANUALREF", letters + "\xC3\xA9\xC3\xA9").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
+    EXPECT_EQ(
+        Scalar("SELECT TrManualRef FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(), letters);
+}
+
 TEST_F(HeaderFormTest, LocksAnApprovedHeaderButLetsItsLinesBeOpened)
 {
     LoadHeader("JKT", kApprovedReceipt);
