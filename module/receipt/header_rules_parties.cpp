@@ -1,9 +1,9 @@
 #include "module/receipt/header_rules_parties.h"
 
+#include "module/document/approval.h"
 #include "module/frame/module_variables.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/settings.h"
-#include "module/receipt/approval.h"
 #include "module/receipt/header_form_controls.h"
 #include "module/receipt/header_rules_support.h"
 #include "platform/runtime/text.h"

@@ -58,11 +58,11 @@ constexpr const char* kRateQueries[] = {
 };
 } // namespace
 
-sql::Result<Decimal> ConvertCurrencyAmount(
-    Long rate_period, std::string_view from_currency, std::string_view to_currency, const Decimal& amount)
+sql::Result<CurrencyConversion> CurrencyConversion::Read(
+    Long rate_period, std::string_view from_currency, std::string_view to_currency)
 {
     if (EqualIgnoringTrailingBlanks(from_currency, to_currency)) {
-        return amount;
+        return CurrencyConversion();
     }
     auto connection = sql::Connection::Current();
     if (!connection) {
@@ -74,14 +74,31 @@ sql::Result<Decimal> ConvertCurrencyAmount(
             return rates.GetError();
         }
         if (rates.Value()) {
-            const auto& [multiplier, divisor] = *rates.Value();
-            return amount * multiplier / divisor;
+            CurrencyConversion conversion;
+            conversion.m_multiplier = rates.Value()->first;
+            conversion.m_divisor = rates.Value()->second;
+            return conversion;
         }
     }
     return sql::Error { sql::ErrorCode::NoRecord,
         "No exchange rate from " + std::string(TrimRight(from_currency)) + " to " + std::string(TrimRight(to_currency))
             + " in exchange-rate period " + std::to_string(rate_period),
         0 };
+}
+
+Decimal CurrencyConversion::Apply(const Decimal& amount) const
+{
+    return amount * m_multiplier / m_divisor;
+}
+
+sql::Result<Decimal> ConvertCurrencyAmount(
+    Long rate_period, std::string_view from_currency, std::string_view to_currency, const Decimal& amount)
+{
+    auto conversion = CurrencyConversion::Read(rate_period, from_currency, to_currency);
+    if (!conversion) {
+        return conversion.GetError();
+    }
+    return conversion.Value().Apply(amount);
 }
 
 double INGETCONVCURR(Long rate_period, std::string_view from_currency, std::string_view to_currency, double amount)

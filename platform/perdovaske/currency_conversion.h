@@ -12,6 +12,20 @@ namespace tv {
 // ZVXRATE, where a row (period, A, B) with rate r says that one A is worth r B. The row between the two
 // currencies is used in either direction; without one, two rows through a common currency (on either side)
 // give the cross rate. The same currency gives the amount back without a lookup. A missing or zero rate is an error.
+// The same restatement with the rates read once, for callers that convert many amounts of one document.
+class CurrencyConversion {
+public:
+    static sql::Result<CurrencyConversion> Read(
+        Long rate_period, std::string_view from_currency, std::string_view to_currency);
+
+    // The amount multiplied by the first rate and divided by the second, exactly as ConvertCurrencyAmount.
+    Decimal Apply(const Decimal& amount) const;
+
+private:
+    Decimal m_multiplier = 1;
+    Decimal m_divisor = 1;
+};
+
 sql::Result<Decimal> ConvertCurrencyAmount(
     Long rate_period, std::string_view from_currency, std::string_view to_currency, const Decimal& amount);
 

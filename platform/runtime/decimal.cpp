@@ -1,7 +1,9 @@
 #include "platform/runtime/decimal.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 
@@ -24,6 +26,20 @@ int ClampScale(int scale)
     return scale;
 }
 
+// Scales up to 10^18 fit an unsigned 64-bit integer: multiplying or dividing by one is a single pass over the
+// backend's limbs, exact for a power of ten, where a division by a 50-digit 10^s would cost a long division.
+constexpr int kMaxIntegerScale = 18;
+
+constexpr std::array<std::uint64_t, kMaxIntegerScale + 1> kIntegerPowers = [] {
+    std::array<std::uint64_t, kMaxIntegerScale + 1> powers {};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 Backend PowerOfTen(int exponent)
 {
     Backend result = 1;
@@ -34,9 +50,38 @@ Backend PowerOfTen(int exponent)
     return exponent < 0 ? Backend(1) / result : result;
 }
 
+bool IntegerScale(int scale)
+{
+    return scale >= 0 && scale <= kMaxIntegerScale;
+}
+
+Backend ScaledUp(const Backend& value, int scale)
+{
+    if (IntegerScale(scale)) {
+        Backend result = value;
+        if (scale > 0) {
+            result *= static_cast<unsigned long long>(kIntegerPowers[static_cast<std::size_t>(scale)]);
+        }
+        return result;
+    }
+    return value * PowerOfTen(scale);
+}
+
+Backend ScaledDown(const Backend& value, int scale)
+{
+    if (IntegerScale(scale)) {
+        Backend result = value;
+        if (scale > 0) {
+            result /= static_cast<unsigned long long>(kIntegerPowers[static_cast<std::size_t>(scale)]);
+        }
+        return result;
+    }
+    return value / PowerOfTen(scale);
+}
+
 Backend RoundHalfAway(const Backend& value)
 {
-    const Backend half("0.5");
+    static const Backend half("0.5");
     if (value < 0) {
         return -boost::multiprecision::floor(-value + half);
     }
@@ -151,7 +196,15 @@ Decimal Decimal::FromDouble(double value)
 
 Decimal Decimal::FromUnits(std::int64_t units, int scale)
 {
-    return Decimal(Backend(static_cast<long long>(units)) / PowerOfTen(ClampScale(scale)));
+    const int clamped = ClampScale(scale);
+    // Whole amounts, the common case of stored quantities and prices, need no division at all.
+    if (IntegerScale(clamped)) {
+        const auto power = static_cast<std::int64_t>(kIntegerPowers[static_cast<std::size_t>(clamped)]);
+        if (units % power == 0) {
+            return Decimal(Backend(static_cast<long long>(units / power)));
+        }
+    }
+    return Decimal(ScaledDown(Backend(static_cast<long long>(units)), clamped));
 }
 
 std::optional<Decimal> Decimal::TryDivide(const Decimal& dividend, const Decimal& divisor)
@@ -164,13 +217,13 @@ std::optional<Decimal> Decimal::TryDivide(const Decimal& dividend, const Decimal
 
 std::int64_t Decimal::ToUnits(int scale) const
 {
-    return SaturatedInt(RoundHalfAway(m_value * PowerOfTen(ClampScale(scale))));
+    return SaturatedInt(RoundHalfAway(ScaledUp(m_value, ClampScale(scale))));
 }
 
 Decimal Decimal::Stored(int scale) const
 {
-    const Backend factor = PowerOfTen(ClampScale(scale));
-    return Decimal(RoundHalfAway(m_value * factor) / factor);
+    const int clamped = ClampScale(scale);
+    return Decimal(ScaledDown(RoundHalfAway(ScaledUp(m_value, clamped)), clamped));
 }
 
 Decimal Decimal::Round(const Decimal& unit) const

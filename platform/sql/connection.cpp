@@ -182,7 +182,11 @@ Result<Statement> Connection::PrepareDialect(std::string_view text)
 {
     Translation translation = TranslateDialect(text);
     // A routine call runs as one write transaction of its own unless the caller already holds one.
-    return PrepareText(std::move(translation.sql), translation.is_routine_call);
+    auto prepared = PrepareText(std::move(translation.sql), translation.is_routine_call);
+    if (prepared.IsOk()) {
+        prepared.Value().SetRoutineArguments(std::move(translation.routine_arguments));
+    }
+    return prepared;
 }
 
 Status Connection::Execute(std::string_view sql)

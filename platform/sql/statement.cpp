@@ -2,6 +2,7 @@
 
 #include "platform/sql/connection.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace tv::sql {
@@ -21,6 +22,7 @@ Statement::Statement(Statement&& other) noexcept
     , m_statement(other.m_statement)
     , m_is_routine_call(other.m_is_routine_call)
     , m_owns_call_transaction(other.m_owns_call_transaction)
+    , m_routine_arguments(std::move(other.m_routine_arguments))
 {
     other.m_statement = nullptr;
     other.m_owns_call_transaction = false;
@@ -35,6 +37,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         m_statement = other.m_statement;
         m_is_routine_call = other.m_is_routine_call;
         m_owns_call_transaction = other.m_owns_call_transaction;
+        m_routine_arguments = std::move(other.m_routine_arguments);
         other.m_statement = nullptr;
         other.m_owns_call_transaction = false;
     }
@@ -52,7 +55,8 @@ void Statement::ReturnToCache()
         return;
     }
     sqlite3_reset(m_statement);
-    FinishCallTransaction(true);
+    // Only Step commits a call, where its outcome reaches the caller; nothing left open here was reported done.
+    static_cast<void>(FinishCallTransaction(false));
     m_connection->Recycle(m_sql, m_statement);
     m_statement = nullptr;
 }
@@ -92,6 +96,10 @@ Status Statement::Bind(int index, const Value& value)
     case Value::Kind::Float:
         return BindReal(index, value.ToDouble());
     case Value::Kind::Decimal:
+        if (std::find(m_routine_arguments.begin(), m_routine_arguments.end(), index) != m_routine_arguments.end()) {
+            // A routine takes the amount itself.
+            return BindDecimalText(index, value.ToDecimal());
+        }
         // Every DECIMAL column of the server holds units of 10^-4, so a bound amount compares with them.
         return BindDecimalUnits(index, value.ToDecimal(), kServerDecimalScale);
     case Value::Kind::Text:
@@ -178,7 +186,9 @@ Status Statement::BindTime(int index, Time value)
 
 Result<bool> Statement::Step()
 {
-    if (m_is_routine_call && !m_owns_call_transaction && !m_connection->InTransaction()) {
+    // A call's transaction spans its first step only: later steps read what it already committed.
+    if (m_is_routine_call && !m_owns_call_transaction && !m_connection->InTransaction()
+        && sqlite3_stmt_busy(m_statement) == 0) {
         // Taken at once so that a routine waits for other writers rather than failing half-way.
         if (Status begun = m_connection->Execute("BEGIN IMMEDIATE"); !begun.IsOk()) {
             return Error { ErrorCode::StatementFailed, "Cannot begin the call \"" + m_sql + "\": " + begun.Message(),
@@ -187,33 +197,43 @@ Result<bool> Statement::Step()
         m_owns_call_transaction = true;
     }
     const int rc = sqlite3_step(m_statement);
-    if (rc == SQLITE_ROW) {
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
         // The routine has done its work once its row exists; keep no write lock while the caller reads.
-        FinishCallTransaction(true);
-        return true;
-    }
-    if (rc == SQLITE_DONE) {
-        FinishCallTransaction(true);
-        return false;
+        if (Status committed = FinishCallTransaction(true); !committed.IsOk()) {
+            sqlite3_reset(m_statement);
+            return committed.GetError();
+        }
+        return rc == SQLITE_ROW;
     }
     Error error = m_connection->LastError("The statement \"" + m_sql + "\" failed");
     sqlite3_reset(m_statement);
-    FinishCallTransaction(false);
+    static_cast<void>(FinishCallTransaction(false));
     return error;
 }
 
-void Statement::FinishCallTransaction(bool success)
+Status Statement::FinishCallTransaction(bool success)
 {
     if (!m_owns_call_transaction) {
-        return;
+        return Status::Ok();
     }
     m_owns_call_transaction = false;
     if (success) {
-        if (m_connection->Execute("COMMIT").IsOk()) {
-            return;
+        Status committed = m_connection->Execute("COMMIT");
+        if (committed.IsOk()) {
+            return committed;
         }
+        // The engine may have rolled back already; make sure nothing of the call stays pending.
+        if (m_connection->InTransaction()) {
+            static_cast<void>(m_connection->Execute("ROLLBACK"));
+        }
+        return Error { ErrorCode::StatementFailed,
+            "The call \"" + m_sql + "\" could not be committed and was undone: " + committed.Message(),
+            committed.GetError().engine_code };
     }
-    static_cast<void>(m_connection->Execute("ROLLBACK"));
+    if (m_connection->InTransaction()) {
+        static_cast<void>(m_connection->Execute("ROLLBACK"));
+    }
+    return Status::Ok();
 }
 
 Status Statement::Run()
@@ -233,7 +253,7 @@ Status Statement::Run()
 void Statement::Reset()
 {
     sqlite3_reset(m_statement);
-    FinishCallTransaction(true);
+    static_cast<void>(FinishCallTransaction(false));
 }
 
 void Statement::ClearBindings()

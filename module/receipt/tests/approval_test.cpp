@@ -1,4 +1,4 @@
-#include "module/receipt/approval.h"
+#include "module/document/approval.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/volre/records.h"
 

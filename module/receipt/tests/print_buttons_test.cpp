@@ -1,5 +1,5 @@
-#include "module/receipt/print_button_parameters.h"
-#include "module/receipt/print_buttons.h"
+#include "module/document/print_button_parameters.h"
+#include "module/document/print_buttons.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/expression.h"

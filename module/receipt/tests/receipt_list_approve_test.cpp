@@ -1,4 +1,4 @@
-#include "module/receipt/approval.h"
+#include "module/document/approval.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/m5torv/m5torv.h"
 #include "platform/volre/globals.h"

@@ -128,13 +128,14 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
     const Decimal sign = receipt ? Decimal(1) : Decimal(-1);
     JournalSide debit;
     JournalSide credit;
+    // One document has one currency and one rate period: the rates are read once for all its lines.
+    auto conversion = CurrencyConversion::Read(stored.rate_period, stored.currency, base_currency);
+    if (!conversion.IsOk() && !lines.empty()) {
+        return Refusal("line " + std::to_string(lines.front().line_no) + " cannot be valued in " + base_currency + ": "
+            + conversion.Message());
+    }
     for (const PostedLine& line : lines) {
-        auto value = ConvertCurrencyAmount(stored.rate_period, stored.currency, base_currency, line.value);
-        if (!value.IsOk()) {
-            return Refusal("line " + std::to_string(line.line_no) + " cannot be valued in " + base_currency + ": "
-                + value.Message());
-        }
-        const Decimal base_value = value.Value().Stored(kAmountScale);
+        const Decimal base_value = conversion.Value().Apply(line.value).Stored(kAmountScale);
         (receipt ? debit : credit).Add(line.inventory_coa, base_value, "Inventory");
         (receipt ? credit : debit).Add(line.accrued_coa, base_value, "Accrued purchases");
         // Trailer lines (freight, handling) add to the cost but move no goods.

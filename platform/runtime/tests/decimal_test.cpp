@@ -33,7 +33,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalStore,
         StoreCase { "2.4999", 0, "2", 2 }, StoreCase { "1.005", 2, "1.01", 101 },
         StoreCase { "-1.005", 2, "-1.01", -101 }, StoreCase { "0.00005", 4, "0.0001", 1 },
         StoreCase { "-0.00004", 4, "0", 0 }, StoreCase { "123.45675", 4, "123.4568", 1234568 },
-        StoreCase { "99999999999999999999999", 2, "99999999999999999999999", INT64_MAX }));
+        StoreCase { "99999999999999999999999", 2, "99999999999999999999999", INT64_MAX },
+        StoreCase { "0.1234567890123456785", 18, "0.123456789012345679", 123456789012345679 },
+        StoreCase { "0.00000000000000000015", 19, "0.0000000000000000002", 2 },
+        StoreCase { "1234.5", -2, "1200", 12 }));
+
+// Stored units read back as the same value whichever way the scale is taken: whole amounts, fractions,
+// the ends of the 64-bit range, and scales beyond what one integer power of ten covers.
+struct UnitsCase {
+    std::int64_t units;
+    int scale;
+    const char* text;
+};
+
+class DecimalUnits : public testing::TestWithParam<UnitsCase> { };
+
+TEST_P(DecimalUnits, ReadBackExactly)
+{
+    const UnitsCase& c = GetParam();
+    const Decimal value = Decimal::FromUnits(c.units, c.scale);
+    EXPECT_EQ(value.ToText(), c.text);
+    EXPECT_EQ(value, D(c.text));
+    EXPECT_EQ(value.ToUnits(c.scale), c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalUnits,
+    testing::Values(UnitsCase { 0, 4, "0" }, UnitsCase { 30000, 4, "3" }, UnitsCase { -30000, 4, "-3" },
+        UnitsCase { 12345, 4, "1.2345" }, UnitsCase { -1, 4, "-0.0001" }, UnitsCase { 7, 0, "7" },
+        UnitsCase { INT64_MAX, 4, "922337203685477.5807" }, UnitsCase { INT64_MIN, 4, "-922337203685477.5808" },
+        UnitsCase { INT64_MAX, 18, "9.223372036854775807" }, UnitsCase { 25, 20, "0.00000000000000000025" }));
 
 struct RoundCase {
     const char* value;

@@ -70,7 +70,9 @@ sql::Result<Rule> RuleForDocument(std::string_view site, std::int64_t sys)
     if (!trtype.Value().has_value()) {
         return Rule {};
     }
-    auto amount = QueryInt("SELECT coalesce(ApprovalAmount, 0) FROM vSumINTransDtl WHERE SiteID = ? AND Sys = ?",
+    // The approval amount of vSumINTransDtl, summed over this document's lines only: the engine cannot narrow
+    // the grouped view to one document, and reading it sums every line stored.
+    auto amount = QueryInt("SELECT coalesce(sum(NetAmt), 0) FROM INTransDtl WHERE SiteID = ? AND Sys = ?",
         { Value(std::string(TrimRight(site))), Value(sys) });
     if (!amount.IsOk()) {
         return amount.GetError();

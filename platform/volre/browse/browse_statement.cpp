@@ -58,18 +58,39 @@ std::string ColumnReference(const std::string& alias, const std::string& column)
     return alias + "." + table_sql::Quote(column);
 }
 
-BoundCondition PageStatement(const StatementParts& parts, std::int64_t offset, std::int64_t limit)
+BoundCondition SeekStatement(
+    const StatementParts& parts, SortRun run, bool descending, const std::optional<SeekFrom>& from, std::int64_t limit)
 {
+    const std::string rowid = parts.alias + ".rowid";
+    const bool sorted = !parts.order.empty();
+    const std::string beyond
+        = descending ? (from && from->inclusive ? " <= " : " < ") : (from && from->inclusive ? " >= " : " > ");
+    BoundCondition seek;
+    if (!sorted || run == SortRun::Nulls) {
+        seek.sql = sorted ? parts.order + " IS NULL" : std::string();
+        if (from && from->rowid) {
+            seek.sql += (seek.sql.empty() ? "" : " AND ") + rowid + beyond + "?";
+            seek.values.emplace_back(*from->rowid);
+        }
+    } else if (!from) {
+        seek.sql = parts.order + " IS NOT NULL";
+    } else if (from->rowid) {
+        // A row value keeps the seek on the sort field's index, the rowid breaking ties.
+        seek.sql = "(" + parts.order + ", " + rowid + ")" + beyond + "(?, ?)";
+        seek.values = { from->sort, Value(*from->rowid) };
+    } else {
+        seek.sql = parts.order + beyond + "?";
+        seek.values = { from->sort };
+    }
     BoundCondition statement { SelectFrom(parts), {} };
-    AppendWhere(parts, {}, statement);
-    const char* direction = parts.descending ? " DESC" : " ASC";
+    AppendWhere(parts, { seek }, statement);
+    const char* direction = descending ? " DESC" : " ASC";
     statement.sql += " ORDER BY ";
-    if (!parts.order.empty()) {
+    if (sorted) {
         statement.sql += parts.order + direction + ", ";
     }
-    statement.sql += parts.alias + ".rowid" + direction + " LIMIT ? OFFSET ?";
+    statement.sql += rowid + direction + " LIMIT ?";
     statement.values.emplace_back(limit);
-    statement.values.emplace_back(offset);
     return statement;
 }
 
@@ -77,17 +98,6 @@ BoundCondition RowStatement(const StatementParts& parts, std::int64_t rowid)
 {
     BoundCondition statement { SelectFrom(parts), {} };
     AppendWhere(parts, { BoundCondition { parts.alias + ".rowid = ?", { Value(rowid) } } }, statement);
-    return statement;
-}
-
-BoundCondition CountBeforeStatement(const StatementParts& parts, const Value& located)
-{
-    BoundCondition statement { "SELECT COUNT(*) FROM (" + SelectFrom(parts), {} };
-    // Nulls come first going up and last going down, as the engine orders them.
-    const std::string before
-        = parts.descending ? parts.order + " > ?" : "(" + parts.order + " < ? OR " + parts.order + " IS NULL)";
-    AppendWhere(parts, { BoundCondition { before, { located } } }, statement);
-    statement.sql += ")";
     return statement;
 }
 

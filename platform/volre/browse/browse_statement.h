@@ -38,11 +38,25 @@ struct StatementParts {
 // `alias."column"`, the column quoted.
 std::string ColumnReference(const std::string& alias, const std::string& column);
 
-// The selected columns and the main table's rowid, last, for one page in order; ties keep rowid order.
-BoundCondition PageStatement(const StatementParts& parts, std::int64_t offset, std::int64_t limit);
+// The list's order splits its rows in two runs the engine reads by index: the rows whose sort value is null
+// (first going up, last going down, as the engine orders them) and the rows that have one. Within a run the
+// rows follow the sort value and then the rowid.
+enum class SortRun { Nulls, Values };
+
+// Where a read starts within a run: the rows beyond this sort value (and rowid), or from it when inclusive.
+// Without a rowid every row with the sort value itself counts as reached.
+struct SeekFrom {
+    Value sort;
+    std::optional<std::int64_t> rowid;
+    bool inclusive = false;
+};
+
+// The selected columns and the main table's rowid, last, of up to `limit` rows of one run read in the order
+// given by `descending`, from the start of the run or from `from`. Without a sort field the list follows the
+// rowid alone and has only the run of nulls.
+BoundCondition SeekStatement(
+    const StatementParts& parts, SortRun run, bool descending, const std::optional<SeekFrom>& from, std::int64_t limit);
 // The same columns of the one row with this rowid, if it still satisfies the conditions.
 BoundCondition RowStatement(const StatementParts& parts, std::int64_t rowid);
-// How many rows come before the first row whose order column reaches `located` in the list's order.
-BoundCondition CountBeforeStatement(const StatementParts& parts, const Value& located);
 
 } // namespace tv::browse

@@ -13,6 +13,7 @@
 #include "platform/volre/table_sql.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace tv {
@@ -193,7 +194,7 @@ void NqvSql1::SetWhereClause(std::string condition, std::vector<Value> values)
 void NqvSql1::ForceGlobalFilter(std::string condition, std::vector<Value> values)
 {
     SetGlobalFilter(std::move(condition), std::move(values));
-    ReadPage(0, 1);
+    ReadTop(1);
 }
 
 std::string NqvSql1::GetFieldSqlName(std::string_view name) const
@@ -212,8 +213,7 @@ void NqvSql1::InitLocator(int text_size, int locator_control, int clear_control,
 
 void NqvSql1::SelectBrowse(int, int)
 {
-    m_offset = 0;
-    ReadPage(0, 1);
+    ReadTop(1);
 }
 
 Byte NqvSql1::TakeFieldEvent(int control, int event)
@@ -314,7 +314,7 @@ void NqvSql1::Reset(bool force)
         return;
     }
     if (force) {
-        ReadPage(m_offset, std::max(Selected(), 1));
+        ResetQueue();
         return;
     }
     // The statement is built once: to see whether the conditions' values changed and, if so, to read.
@@ -327,7 +327,7 @@ void NqvSql1::Reset(bool force)
         values.insert(values.end(), condition.values.begin(), condition.values.end());
     }
     if (values != m_loaded_with) {
-        ReadPage(*parts, m_offset, std::max(Selected(), 1));
+        Reload(*parts, std::max(Selected(), 1));
     }
 }
 
@@ -362,7 +362,7 @@ bool NqvSql1::ForceHeaderClick(std::string_view name)
     if (m_locator != nullptr) {
         m_locator->SetLocated("");
     }
-    return ReadPage(0, 1);
+    return ReadTop(1);
 }
 
 void NqvSql1::SetReverse(bool descending)
@@ -398,20 +398,56 @@ void NqvSql1::RefreshRowFromTable()
 
 void NqvSql1::ResetQueue()
 {
-    ReadPage(m_offset, std::max(Selected(), 1));
+    if (!Usable()) {
+        return;
+    }
+    if (auto parts = BuildParts()) {
+        Reload(*parts, std::max(Selected(), 1));
+    }
 }
 
 void NqvSql1::NextPage()
 {
-    if (m_more) {
-        ReadPage(m_offset + m_page_rows, 1);
+    if (!m_more || m_page.empty() || !Usable()) {
+        return;
+    }
+    auto parts = BuildParts();
+    if (!parts) {
+        return;
+    }
+    std::vector<BrowseRow> rows;
+    if (ReadRows(*parts, m_descending, PointOf(m_page.back(), false), m_page_rows + 1, rows)) {
+        ShowRows(*parts, std::move(rows), false, 1);
+        m_offset += m_page_rows;
     }
 }
 
 void NqvSql1::PreviousPage()
 {
-    if (m_offset > 0) {
-        ReadPage(std::max<std::int64_t>(m_offset - m_page_rows, 0), 1);
+    if (m_at_top || !Usable()) {
+        return;
+    }
+    auto parts = BuildParts();
+    if (!parts) {
+        return;
+    }
+    if (m_page.empty()) {
+        ReadTop(1);
+        return;
+    }
+    // The rows before the page, read backward from its first row; the page before starts at the farthest.
+    std::vector<BrowseRow> before;
+    if (!ReadRows(*parts, !m_descending, PointOf(m_page.front(), false), m_page_rows, before)) {
+        return;
+    }
+    if (before.size() < static_cast<std::size_t>(m_page_rows)) {
+        ReadTop(1);
+        return;
+    }
+    std::vector<BrowseRow> rows;
+    if (ReadRows(*parts, m_descending, PointOf(before.back(), true), m_page_rows + 1, rows)) {
+        ShowRows(*parts, std::move(rows), false, 1);
+        m_offset = std::max<std::int64_t>(m_offset - m_page_rows, 0);
     }
 }
 
@@ -421,52 +457,86 @@ bool NqvSql1::Locate(std::string_view text)
     if (m_locator != nullptr) {
         m_locator->SetLocated(typed);
     }
-    const SelectField* sort = nullptr;
-    for (const SelectField& field : m_select) {
-        if (field.number == m_order) {
-            sort = &field;
-        }
+    const std::size_t sort = SortIndex();
+    if (typed.empty() || sort == kNoSort) {
+        return ReadTop(1);
     }
-    if (typed.empty() || sort == nullptr) {
-        return ReadPage(0, 1);
-    }
-    const FieldMeta& meta = sort->record->Meta().Fields()[sort->field];
+    const SelectField& field = m_select[sort];
+    const FieldMeta& meta = field.record->Meta().Fields()[field.field];
     auto located = browse::LocatorToColumn(
         meta, typed, m_locator != nullptr ? std::string_view(m_locator->DatePicture()) : std::string_view("@D6-"));
     if (!located) {
         m_last_error = located.message();
         return false;
     }
+    if (located.value().IsNull()) {
+        return ReadTop(1);
+    }
+    if (!Usable()) {
+        return false;
+    }
     auto parts = BuildParts();
     if (!parts) {
         return false;
     }
-    std::vector<BrowseRow> counted;
-    const auto statement = browse::CountBeforeStatement(*parts, located.value());
-    auto connection = sql::Connection::Current();
-    if (!connection) {
-        Fail(connection.Message());
+    // The first row whose sort value reaches the typed one, sought by the sort field's index.
+    const ReadPoint reached { browse::SortRun::Values, browse::SeekFrom { located.value(), std::nullopt, true } };
+    std::vector<BrowseRow> rows;
+    if (!ReadRows(*parts, m_descending, reached, m_page_rows + 1, rows)) {
         return false;
     }
-    auto prepared = connection.Value()->PrepareDialect(statement.sql);
-    if (!prepared || !prepared.Value().BindAll(statement.values)) {
-        Fail(prepared ? "the locator's values could not be bound" : prepared.Message());
-        return false;
+    if (rows.empty()) {
+        // Past the last row the list stays on the last row, where the value would be.
+        std::vector<BrowseRow> last;
+        if (!ReadRows(*parts, !m_descending, std::nullopt, 1, last)) {
+            return false;
+        }
+        if (!last.empty() && !ReadRows(*parts, m_descending, PointOf(last.front(), true), m_page_rows + 1, rows)) {
+            return false;
+        }
     }
-    auto stepped = prepared.Value().Step();
-    if (!stepped || !stepped.Value()) {
-        Fail(stepped ? "the locator's count gave no row" : stepped.Message());
-        return false;
-    }
-    const std::int64_t before = prepared.Value().ColumnInt(0);
-    // Past the last row the list stays on the last row, where the value would be.
-    if (!ReadPage(before, 1)) {
-        return false;
-    }
-    if (m_page.empty() && before > 0) {
-        return ReadPage(before - 1, 1);
-    }
+    m_offset = 0;
+    ShowRows(*parts, std::move(rows), false, 1);
     return true;
+}
+
+std::vector<browse::BoundCondition> NqvSql1::PlanStatements()
+{
+    std::vector<browse::BoundCondition> statements;
+    auto parts = BuildParts();
+    if (!parts) {
+        return statements;
+    }
+    const std::int64_t limit = m_page_rows + 1;
+    const bool sorted = SortIndex() != kNoSort;
+    for (const bool descending : { m_descending, !m_descending }) {
+        for (const browse::SortRun run : { browse::SortRun::Nulls, browse::SortRun::Values }) {
+            if (!sorted && run == browse::SortRun::Values) {
+                continue;
+            }
+            // From the top, on from a row, and (in the run of values) from a typed value.
+            statements.push_back(browse::SeekStatement(*parts, run, descending, std::nullopt, limit));
+            statements.push_back(
+                browse::SeekStatement(*parts, run, descending, browse::SeekFrom { Value(), 0, false }, limit));
+            if (run == browse::SortRun::Values) {
+                statements.push_back(browse::SeekStatement(
+                    *parts, run, descending, browse::SeekFrom { Value(), std::nullopt, true }, limit));
+            }
+        }
+    }
+    statements.push_back(browse::RowStatement(*parts, 0));
+    return statements;
+}
+
+void NqvSql1::ObservePages(PageObserver observer)
+{
+    CurrentPageObserver() = std::move(observer);
+}
+
+NqvSql1::PageObserver& NqvSql1::CurrentPageObserver()
+{
+    thread_local PageObserver observer;
+    return observer;
 }
 
 Byte NqvSql1::CallUpdate(Byte)
@@ -635,7 +705,56 @@ bool NqvSql1::Usable() const
     return m_active_invisible || m_window->IsVisible(m_list);
 }
 
-bool NqvSql1::ReadPage(std::int64_t offset, int select_row)
+std::size_t NqvSql1::SortIndex() const
+{
+    for (std::size_t at = 0; at < m_select.size(); ++at) {
+        if (m_select[at].number == m_order) {
+            return at;
+        }
+    }
+    return kNoSort;
+}
+
+std::optional<NqvSql1::ReadPoint> NqvSql1::PointOf(const BrowseRow& row, bool inclusive) const
+{
+    const std::size_t sort = SortIndex();
+    Value value = sort != kNoSort && sort < row.columns.size() ? row.columns[sort] : Value();
+    const browse::SortRun run = value.IsNull() ? browse::SortRun::Nulls : browse::SortRun::Values;
+    return ReadPoint { run, browse::SeekFrom { std::move(value), row.rowid, inclusive } };
+}
+
+bool NqvSql1::ReadRows(const browse::StatementParts& parts, bool descending, const std::optional<ReadPoint>& point,
+    std::int64_t limit, std::vector<BrowseRow>& rows)
+{
+    const bool sorted = !parts.order.empty();
+    // The runs in the order a read that way meets them: nulls first going up, last going down.
+    const std::array runs = descending ? std::array { browse::SortRun::Values, browse::SortRun::Nulls }
+                                       : std::array { browse::SortRun::Nulls, browse::SortRun::Values };
+    bool reached = !point;
+    for (const browse::SortRun run : runs) {
+        if (!sorted && run == browse::SortRun::Values) {
+            continue;
+        }
+        std::optional<browse::SeekFrom> from;
+        if (!reached) {
+            if (run != point->run) {
+                continue;
+            }
+            reached = true;
+            from = point->from;
+        }
+        const std::int64_t wanted = limit - static_cast<std::int64_t>(rows.size());
+        if (wanted <= 0) {
+            break;
+        }
+        if (!RunQuery(browse::SeekStatement(parts, run, descending, from, wanted), rows)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NqvSql1::ReadTop(int select_row)
 {
     if (!Usable()) {
         return false;
@@ -644,19 +763,32 @@ bool NqvSql1::ReadPage(std::int64_t offset, int select_row)
     if (!parts) {
         return false;
     }
-    return ReadPage(*parts, offset, select_row);
+    std::vector<BrowseRow> rows;
+    if (!ReadRows(*parts, m_descending, std::nullopt, m_page_rows + 1, rows)) {
+        return false;
+    }
+    m_offset = 0;
+    ShowRows(*parts, std::move(rows), true, select_row);
+    return true;
 }
 
-bool NqvSql1::ReadPage(const browse::StatementParts& parts, std::int64_t offset, int select_row)
+bool NqvSql1::Reload(const browse::StatementParts& parts, int select_row)
 {
     if (!Usable()) {
         return false;
     }
+    // The page read again from its first row; on the top page rows stored before it belong on the page too.
+    const std::optional<ReadPoint> point = m_at_top || m_page.empty() ? std::nullopt : PointOf(m_page.front(), true);
     std::vector<BrowseRow> rows;
-    const auto statement = browse::PageStatement(parts, std::max<std::int64_t>(offset, 0), m_page_rows + 1);
-    if (!RunQuery(statement, rows)) {
+    if (!ReadRows(parts, m_descending, point, m_page_rows + 1, rows)) {
         return false;
     }
+    ShowRows(parts, std::move(rows), !point, select_row);
+    return true;
+}
+
+void NqvSql1::ShowRows(const browse::StatementParts& parts, std::vector<BrowseRow> rows, bool at_top, int select_row)
+{
     m_last_error.clear();
     m_loaded_with.clear();
     for (const auto& condition : parts.conditions) {
@@ -666,7 +798,7 @@ bool NqvSql1::ReadPage(const browse::StatementParts& parts, std::int64_t offset,
     if (m_more) {
         rows.resize(static_cast<std::size_t>(m_page_rows));
     }
-    m_offset = std::max<std::int64_t>(offset, 0);
+    m_at_top = at_top;
     m_page = std::move(rows);
     for (BrowseRow& row : m_page) {
         MakeShown(row);
@@ -680,7 +812,9 @@ bool NqvSql1::ReadPage(const browse::StatementParts& parts, std::int64_t offset,
         Update();
         FetchQueue();
     }
-    return true;
+    if (const PageObserver& observer = CurrentPageObserver()) {
+        observer(*this);
+    }
 }
 
 bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows)

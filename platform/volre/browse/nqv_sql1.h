@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +139,14 @@ public:
     // Locates the first row whose sort field reaches `text`; false (nothing changed) when it is not a value.
     bool Locate(std::string_view text);
 
+    // Every statement shape the list may read its rows with in its present order and conditions (from the top,
+    // on from a row either way, from a typed value, one row again), for checking how the engine runs them.
+    std::vector<browse::BoundCondition> PlanStatements();
+
+    // Called on this thread after each page a list shows; empty to stop.
+    using PageObserver = std::function<void(NqvSql1&)>;
+    static void ObservePages(PageObserver observer);
+
     // Overridable.
     virtual Byte CallUpdate(Byte request);
     virtual Byte Insert();
@@ -161,6 +170,7 @@ public:
 
     const std::vector<BrowseRow>& Page() const { return m_page; }
 
+    // How many rows the page lies past where the list last started reading (its top or the located row).
     std::int64_t PageOffset() const { return m_offset; }
 
     bool HasMoreRows() const { return m_more; }
@@ -204,10 +214,26 @@ private:
         std::size_t select = 0;
     };
 
+    // Where a read starts: a run of the order and the row (or typed value) within it.
+    struct ReadPoint {
+        browse::SortRun run;
+        browse::SeekFrom from;
+    };
+
+    static constexpr std::size_t kNoSort = static_cast<std::size_t>(-1);
+
     const SelectField* FindSelect(std::string_view name) const;
     std::optional<browse::StatementParts> BuildParts();
-    bool ReadPage(std::int64_t offset, int select_row);
-    bool ReadPage(const browse::StatementParts& parts, std::int64_t offset, int select_row);
+    // The select index of the sort field, kNoSort when unsorted.
+    std::size_t SortIndex() const;
+    std::optional<ReadPoint> PointOf(const BrowseRow& row, bool inclusive) const;
+    // Up to `limit` rows in the list's order (or against it), from `point` or from the start; appended to `rows`.
+    bool ReadRows(const browse::StatementParts& parts, bool descending, const std::optional<ReadPoint>& point,
+        std::int64_t limit, std::vector<BrowseRow>& rows);
+    bool ReadTop(int select_row);
+    bool Reload(const browse::StatementParts& parts, int select_row);
+    void ShowRows(const browse::StatementParts& parts, std::vector<BrowseRow> rows, bool at_top, int select_row);
+    static PageObserver& CurrentPageObserver();
     bool RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows);
     void MakeShown(BrowseRow& row);
     void ShowPage(int select_row);
@@ -247,6 +273,7 @@ private:
     bool m_alert = false;
     bool m_empty = true;
     bool m_more = false;
+    bool m_at_top = true;
     int m_sort_column_marked = 0;
     NqvLocManager* m_locator = nullptr;
     std::size_t m_locator_size = 200;

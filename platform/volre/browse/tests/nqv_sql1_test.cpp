@@ -3,6 +3,7 @@
 #include "platform/volre/browse/tests/browse_fixture.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/sql_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -168,13 +169,13 @@ TEST_P(BrowseLocate, FindsWhatIsTypedAndKeepsTheStatementFreeOfIt)
     ReceiptList list;
     SetUpList(list);
     ASSERT_TRUE(list.ForceHeaderClick("INT4:TrNo"));
-    const std::string statement = list.LastStatement();
     TypeLocator(list, GetParam().typed);
     ASSERT_EQ(list.LastError(), "");
     ASSERT_FALSE(list.Page().empty());
     EXPECT_EQ(list.Page()[0].shown.cells[0].ToText(), GetParam().first);
     EXPECT_EQ(INT4.TrNo.Trimmed(), GetParam().first);
-    EXPECT_EQ(list.LastStatement(), statement);
+    EXPECT_EQ(list.Selected(), 1);
+    EXPECT_EQ(list.LastStatement().find(GetParam().typed), std::string::npos) << list.LastStatement();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BrowseLocate,
@@ -320,6 +321,87 @@ TEST_F(BrowseList, PagesForwardAndBackWithoutReadingEverything)
     EXPECT_EQ(list.PageOffset(), 20);
     EXPECT_EQ(Numbers(list).front(), "M-114");
 }
+
+// Paging by key meets every row once, in the engine's own order, whichever way the list is sorted: through
+// the rows without a date, through runs of equal dates, and back again to the top.
+TEST_F(BrowseList, PagesByKeyThroughNullsAndEqualValuesBothWays)
+{
+    for (int sys = 100; sys < 123; ++sys) {
+        AddReceipt(sys, "K-" + std::to_string(sys), sys % 3 == 0 ? "2026-03-01" : "2026-03-02", "S1", sys);
+    }
+    Exec("UPDATE INTransHdr SET TrDate = NULL WHERE Sys IN (2, 101, 110, 111)");
+    for (const bool descending : { false, true }) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        const std::string direction = descending ? " DESC" : " ASC";
+        const auto expected = QueryScalar("SELECT group_concat(Sys, ',') FROM (SELECT Sys FROM INTransHdr WHERE "
+                                          "TransCode = 1 ORDER BY TrDate"
+            + direction + ", rowid" + direction + ")");
+        ASSERT_TRUE(expected.has_value());
+        ReceiptList list;
+        list.SetRows(4);
+        SetUpList(list);
+        if (descending) {
+            ASSERT_TRUE(list.ForceHeaderClick("INT4:TrDate"));
+        }
+        const auto page_text = [&list] {
+            std::string text;
+            for (const BrowseRow& row : list.Page()) {
+                text += (text.empty() ? "" : ",") + list.RowValue(row, "INT4:Sys").ToText();
+            }
+            return text;
+        };
+        const std::string top = page_text();
+        std::string seen = top;
+        while (list.HasMoreRows()) {
+            list.NextPage();
+            seen += "," + page_text();
+        }
+        EXPECT_EQ(seen, expected->text);
+        EXPECT_EQ(list.PageOffset(), 28);
+        std::string back;
+        for (int pages = 0; pages < 7; ++pages) {
+            list.PreviousPage();
+            back = page_text() + (back.empty() ? "" : "," + back);
+        }
+        EXPECT_EQ(list.PageOffset(), 0);
+        EXPECT_EQ(page_text(), top);
+        EXPECT_EQ(back + "," + seen.substr(back.size() + 1), seen);
+    }
+}
+
+// The locator seeks the first row that reaches the typed date in the list's order: going down that is the
+// first row on or before it, and the rows without a date come last.
+struct DescendingLocateCase {
+    Date typed;
+    std::string first;
+    int page_rows;
+};
+
+class BrowseLocateDescending
+    : public BrowseList
+    , public ::testing::WithParamInterface<DescendingLocateCase> { };
+
+TEST_P(BrowseLocateDescending, LandsWhereTheValueWouldBe)
+{
+    Exec("UPDATE INTransHdr SET TrDate = NULL WHERE TrNo = 'A_C'");
+    ReceiptList list;
+    SetUpList(list);
+    ASSERT_TRUE(list.ForceHeaderClick("INT4:TrDate"));
+    ASSERT_TRUE(list.Descending());
+    TypeLocator(list, FormatPicture(Value(GetParam().typed), "@D10-"));
+    ASSERT_EQ(list.LastError(), "");
+    ASSERT_FALSE(list.Page().empty());
+    EXPECT_EQ(Numbers(list).front(), GetParam().first);
+    EXPECT_EQ(static_cast<int>(list.Page().size()), GetParam().page_rows);
+    EXPECT_EQ(list.Selected(), 1);
+    EXPECT_EQ(INT4.TrNo.Trimmed(), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BrowseLocateDescending,
+    ::testing::Values(DescendingLocateCase { Date::FromYmd(2026, 1, 4), "100%", 5 },
+        DescendingLocateCase { Date::FromYmd(2027, 12, 31), "O'BRIEN", 6 },
+        // Before every date: the rows without one.
+        DescendingLocateCase { Date::FromYmd(2020, 1, 1), "A_C", 1 }));
 
 TEST_F(BrowseList, AHiddenListLoadsOnlyWhenActiveWhileInvisible)
 {
