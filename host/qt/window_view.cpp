@@ -1,5 +1,6 @@
 #include "host/qt/window_view.h"
 
+#include "host/qt/caption_fit.h"
 #include "host/qt/dialog_units.h"
 #include "host/qt/form_layout.h"
 #include "host/qt/icon_provider.h"
@@ -249,17 +250,20 @@ void WindowView::Build()
     BuildChildren(0, content);
     ApplyAllState();
     m_updating = false;
+    const DialogUnits units = DialogUnits::ForFont(font);
+    const bool sized = layout.window.width > 0 && layout.window.height > 0;
+    if (placed && sized) {
+        m_dialog->setFixedSize(units.X(layout.window.width), units.Y(layout.window.height));
+    }
     // Placed once the texts are in, so that a control of default size fits its caption.
     for (const auto& [container, host] : m_hosts) {
         LayOut(container, host, m_window.Children(container));
     }
+    m_placed = true;
 
-    const DialogUnits units = DialogUnits::ForFont(font);
-    if (placed && layout.window.width > 0 && layout.window.height > 0) {
-        m_dialog->setFixedSize(units.X(layout.window.width), units.Y(layout.window.height));
-    } else if (placed) {
+    if (placed && !sized) {
         m_dialog->adjustSize();
-    } else {
+    } else if (!placed) {
         m_form = content;
         m_form_scroll = scroll;
         // A form grows with what it shows once it is open (a supplier's name, a longer caption).
@@ -494,6 +498,15 @@ void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<i
         const int shown_height = field_width > 0 ? std::min(hint.height(), units.Y(kLineUnits)) : hint.height();
         widget->setGeometry(units.X(x - origin_x), units.Y(y - origin_y) - offset_y,
             width > 0 ? units.X(width) : shown_width, height > 0 ? units.Y(height) : shown_height);
+    }
+    std::vector<QWidget*> neighbours;
+    for (int sibling : m_window.Children(container)) {
+        if (m_window.Definition(sibling).kind != ControlKind::Tab) {
+            neighbours.push_back(At(sibling).widget);
+        }
+    }
+    for (int child : children) {
+        FitCaption(At(child).widget, neighbours);
     }
 }
 
@@ -771,8 +784,10 @@ void WindowView::UpdateText(int control, bool force)
     default:
         break;
     }
-    if (definition.width == kDefaultSize && definition.x) {
-        UpdateGeometry(control); // a control of default size follows its caption
+    const bool captioned = definition.kind == ControlKind::Prompt || definition.kind == ControlKind::Button
+        || definition.kind == ControlKind::Check || (definition.kind == ControlKind::String && definition.use.empty());
+    if (m_placed && captioned && definition.x) {
+        UpdateGeometry(control); // the control makes room for a new caption
     }
 }
 

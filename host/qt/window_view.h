@@ -102,6 +102,7 @@ private:
     std::deque<OperatorAction> m_actions;
     ActionQueued m_on_action;
     int m_synced_focus = 0;
+    bool m_placed = false; // the controls have been placed once
     bool m_updating = false; // changes made from the model raise no operator action
 };
 

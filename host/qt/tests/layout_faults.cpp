@@ -163,8 +163,12 @@ std::vector<std::string> LayoutFaults(QWidget* window, int screen_width, int scr
     }
     std::map<const QWidget*, std::vector<QWidget*>> by_container;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!IsControl(widget) || !widget->isVisible() || widget->size().isEmpty()) {
+        if (!IsControl(widget) || !widget->isVisible()) {
             continue;
+        }
+        CheckCaption(widget, faults);
+        if (widget->size().isEmpty()) {
+            continue; // a group whose controls are all hidden takes no room
         }
         QWidget* holder = widget->parentWidget();
         if (holder != nullptr && !holder->rect().contains(widget->geometry())) {
@@ -172,7 +176,6 @@ std::vector<std::string> LayoutFaults(QWidget* window, int screen_width, int scr
                 + (IsControl(holder) ? Name(holder) : std::string("its window")) + " of " + Describe(holder->rect()));
         }
         by_container[holder].push_back(widget);
-        CheckCaption(widget, faults);
         if (const auto* table = qobject_cast<const QTableView*>(widget)) {
             CheckColumns(table, faults);
         }

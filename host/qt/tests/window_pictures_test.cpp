@@ -321,7 +321,7 @@ TEST_P(WindowPictures, TheClerksWindowsFitTheScreenWithNothingCutOrCovered)
     std::cout << "printed: " << pdf << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WindowPictures, ::testing::Values("en"),
+INSTANTIATE_TEST_SUITE_P(Languages, WindowPictures, ::testing::Values("en", "id"),
     [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 } // namespace
