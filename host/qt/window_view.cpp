@@ -136,6 +136,9 @@ std::string Trim(std::string text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The key code of Enter, which a list answers as its default action (select, or change).
+constexpr int kEnterKey = 13;
+
 // Rows whose amounts a list column is widened for: enough for a page, cheap for a long list.
 constexpr int kRowsMeasured = 100;
 
@@ -606,6 +609,11 @@ void WindowView::ConnectActions(int control)
                     Queue(OperatorAction::ChooseRow(name, current.row() + 1));
                 }
             });
+        QObject::connect(table, &QTableView::doubleClicked, m_dialog.get(), [this, control](const QModelIndex& row) {
+            if (!m_updating && row.isValid()) {
+                (void)EnterOnList(control);
+            }
+        });
         break;
     }
     case ControlKind::Sheet:
@@ -619,6 +627,34 @@ void WindowView::ConnectActions(int control)
     default:
         break;
     }
+}
+
+int WindowView::ListHolding(const QObject* target) const
+{
+    for (int control = 1; control <= static_cast<int>(m_controls.size()); ++control) {
+        const QWidget* list = At(control).model != nullptr ? At(control).widget : nullptr;
+        for (const QObject* at = target; list != nullptr && at != nullptr; at = at->parent()) {
+            if (at == list) {
+                return control;
+            }
+        }
+    }
+    return 0;
+}
+
+bool WindowView::EnterOnList(int control)
+{
+    if (!m_window.IsAlerted(kEnterKey)) {
+        return false;
+    }
+    // Enter goes to the control with the focus: the list takes it first, on the row the operator is on.
+    const auto* table = static_cast<const QTableView*>(At(control).widget);
+    const int row = table->currentIndex().isValid() ? table->currentIndex().row() + 1 : m_window.Selection(control);
+    if (m_window.Focus() != control && row > 0) {
+        Queue(OperatorAction::ChooseRow(NameOf(control), row));
+    }
+    Queue(OperatorAction::Key(kEnterKey));
+    return true;
 }
 
 void WindowView::ApplyAllState()
@@ -928,7 +964,9 @@ void WindowView::UpdateSelection(int control)
             const QModelIndex index = entry.model->index(selection - 1, 0);
             table->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            table->scrollTo(index);
+            // A row brought into view stands in the middle, the rows before it above it.
+            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
+            table->scrollTo(index, in_view ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
         } else {
             table->selectionModel()->clear();
         }

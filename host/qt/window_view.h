@@ -59,6 +59,11 @@ public:
 
     std::size_t PendingActions() const { return m_actions.size(); }
 
+    // The list control `target` is (or lies in); 0 for none.
+    int ListHolding(const QObject* target) const;
+    // Enter on a list, as a double click gives it: the list's default action when the window alerts Enter.
+    bool EnterOnList(int control);
+
 private:
     struct Control {
         QWidget* widget = nullptr;
