@@ -69,6 +69,8 @@ std::string LoginFailure(int code, const std::string& user, const std::string& d
         return "unknown user " + user + " in the database " + database;
     case kErrorLoginBlocked:
         return "the user " + user + " is blocked";
+    case kErrorLoginNoEntity:
+        return "the entity of the user " + user + " is missing from the database " + database;
     default:
         return "cannot log in " + user + ": the database " + database + " failed (error " + std::to_string(code) + ")";
     }

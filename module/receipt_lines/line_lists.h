@@ -74,8 +74,8 @@ public:
 class LotDetailList;
 
 // The line's lots ("SQL10" on ?LIST, INTRANSLOT). Insert and Delete refuse on an approved, detail-approved or
-// void stored header; the lot form edits the rows; the line's quantity follows the total of its lots; the
-// highlighted lot filters the lot-detail list.
+// void stored header, where Change only shows the lot; the lot form edits the rows; the line's quantity follows the
+// total of its lots; the highlighted lot filters the lot-detail list.
 class LotList final : public NqvSql1 {
 public:
     LotList(LineListHost& host, const LineListKind& kind, LotDetailList& details)
@@ -86,6 +86,7 @@ public:
     }
 
     Byte Insert() override;
+    Byte Change() override;
     Byte Delete() override;
     Byte CallUpdate(Byte request) override;
     Byte FetchQueue() override;
@@ -99,9 +100,11 @@ private:
     LineListHost& m_host;
     const LineListKind& m_kind;
     LotDetailList& m_details;
+    bool m_showing = false; // the change of a closed document's lot opens the lot form for viewing
 };
 
-// The details of the highlighted lot ("SQL15" on ?LIST:4, INTRANSLOTDTL), edited in FINTRANSLOTDTL.
+// The details of the highlighted lot ("SQL15" on ?LIST:4, INTRANSLOTDTL), edited in FINTRANSLOTDTL; refused
+// and shown as the lots are.
 class LotDetailList final : public NqvSql1 {
 public:
     explicit LotDetailList(LineListHost& host)
@@ -110,6 +113,7 @@ public:
     }
 
     Byte Insert() override;
+    Byte Change() override;
     Byte Delete() override;
     Byte CallUpdate(Byte request) override;
 
@@ -119,6 +123,7 @@ public:
 
 private:
     LineListHost& m_host;
+    bool m_showing = false;
 };
 
 // The line's FIFO layers ("SQL6" on ?LIST:2, INTRANSFIFODTL with the layer date of INFIFOBALANCE), read-only.
@@ -144,7 +149,8 @@ private:
 
 // The four lists of one line form. The form builds this with itself as host, calls SetUp once its window is
 // open (and again when it primes the next line), routes the list controls' field events through
-// TakeFieldEvent, and resets them on its reload events.
+// TakeFieldEvent and, outside its accept-all pass, accepted controls through TakeAccepted (the lists' buttons),
+// and resets them on its reload events.
 class LineLists {
 public:
     LineLists(LineListHost& host, const LineListKind& kind);
@@ -157,6 +163,8 @@ public:
     void SetQuantityPictures(bool four_decimals);
     // The field event of a list control goes to its list; its answer (0 when the control is no list's).
     Byte TakeFieldEvent(int control, int event);
+    // An accepted button of a list runs its action; its answer (0 when the control is no list's).
+    Byte TakeAccepted(int control);
     // Reload all four (the reload event), forced or not.
     void ResetAll(bool force);
 

@@ -56,7 +56,7 @@ constexpr GovernedWindow kGovernedWindows[] = {
     { "SelectPONoP", 0, Bits({ 1 }) },
 };
 
-constexpr std::string_view kFullRightsLogins[] = { "CLERK", "APPROVER", "SUPER" };
+constexpr std::string_view kFullRightsLogins[] = { "CLERK", "APPROVER", "SUPER", "CLERKSBY" };
 constexpr std::string_view kRestrictedLogin = "GUEST";
 constexpr std::uint32_t kAllAreas = 0xFFFFFFFFu;
 

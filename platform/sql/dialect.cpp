@@ -3,8 +3,12 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lexer.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace tv::sql {
 
@@ -27,6 +31,20 @@ bool IsStatementWord(std::string_view word)
 bool IsName(const Token& token)
 {
     return token.kind == TokenKind::Word || token.kind == TokenKind::QuotedName;
+}
+
+// Letters, digits and underscores, not starting with a digit: a name that needs no quotes to stay one name.
+bool IsPlainName(std::string_view name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+        return false;
+    }
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsSymbol(const Token& token, char symbol)
@@ -66,6 +84,7 @@ public:
         for (std::size_t i = start; i < m_tokens.size();) {
             i = Emit(i);
         }
+        CloseRowLimit(0, /*at_end=*/true);
         m_result.sql = std::move(m_out);
         return std::move(m_result);
     }
@@ -87,10 +106,35 @@ private:
         return next && IsSymbol(m_tokens[*next], symbol);
     }
 
+    std::optional<std::size_t> PreviousSignificant(std::size_t before) const
+    {
+        for (std::size_t i = before; i > 0; --i) {
+            if (m_tokens[i - 1].IsSignificant()) {
+                return i - 1;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // After these words OWNER.NAME ( names a table with its column list, not a routine.
+    bool NamesTableAt(std::size_t i) const
+    {
+        auto previous = PreviousSignificant(i);
+        if (!previous || m_tokens[*previous].kind != TokenKind::Word) {
+            return false;
+        }
+        for (const char* word : { "into", "table", "exists", "update", "from", "join", "on" }) {
+            if (SameWord(m_tokens[*previous].text, word)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // OWNER . NAME ( : the index of NAME, when the owner is the database's.
     std::optional<std::size_t> OwnerQualifiedCall(std::size_t i) const
     {
-        if (!IsName(m_tokens[i]) || !SameWord(NameOf(m_tokens[i]), Database::kSchemaName)) {
+        if (!IsName(m_tokens[i]) || !SameWord(NameOf(m_tokens[i]), Database::kSchemaName) || NamesTableAt(i)) {
             return std::nullopt;
         }
         auto dot = NextSignificant(i + 1);
@@ -113,10 +157,41 @@ private:
         return m_tokens[i].kind == TokenKind::Word && !IsStatementWord(m_tokens[i].text) && FollowedBySymbol(i, '(');
     }
 
-    void NoteRoutine(std::string_view name)
+    // True when `name` is the statement's routine, noted now; its parentheses then hold routine arguments.
+    bool NoteRoutine(std::string_view name)
     {
         if (m_result.routine.empty()) {
             m_result.routine = std::string(name);
+            return true;
+        }
+        return false;
+    }
+
+    // ?, ?NNN and named parameters numbered as the engine numbers them.
+    void NoteParameter(const Token& token)
+    {
+        int number = 0;
+        if (token.text.size() > 1 && token.text[0] == '?') {
+            number = std::stoi(std::string(token.text.substr(1)));
+            m_parameters = std::max(m_parameters, number);
+        } else if (token.text == "?") {
+            number = ++m_parameters;
+        } else {
+            for (const auto& [name, seen] : m_named) {
+                if (name == token.text) {
+                    number = seen;
+                }
+            }
+            if (number == 0) {
+                number = ++m_parameters;
+                m_named.emplace_back(token.text, number);
+            }
+        }
+        const bool in_routine
+            = std::find(m_routine_parens.begin(), m_routine_parens.end(), true) != m_routine_parens.end();
+        const auto& arguments = m_result.routine_arguments;
+        if (in_routine && std::find(arguments.begin(), arguments.end(), number) == arguments.end()) {
+            m_result.routine_arguments.push_back(number);
         }
     }
 
@@ -162,15 +237,83 @@ private:
         return std::nullopt;
     }
 
+    // select first ... / select top n ...: the count of rows, and the index of the last token of the clause.
+    std::optional<std::pair<std::string, std::size_t>> RowLimitAfterSelect(std::size_t select) const
+    {
+        auto word = NextSignificant(select + 1);
+        if (!word || m_tokens[*word].kind != TokenKind::Word) {
+            return std::nullopt;
+        }
+        if (SameWord(m_tokens[*word].text, "first")) {
+            // "first" as a column: select first from T, select first, x from T.
+            auto next = NextSignificant(*word + 1);
+            if (!next || IsSymbol(m_tokens[*next], ',') || IsSymbol(m_tokens[*next], '.')
+                || (m_tokens[*next].kind == TokenKind::Word && SameWord(m_tokens[*next].text, "from"))) {
+                return std::nullopt;
+            }
+            return std::pair { std::string("1"), *word };
+        }
+        if (SameWord(m_tokens[*word].text, "top")) {
+            auto count = NextSignificant(*word + 1);
+            if (count && m_tokens[*count].kind == TokenKind::Number) {
+                return std::pair { std::string(m_tokens[*count].text), *count };
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Writes the LIMIT of a select that asked for its first rows, once its text at `depth` is over.
+    void CloseRowLimit(int depth, bool at_end = false)
+    {
+        if (m_row_limits.empty() || m_row_limits.back().first != depth) {
+            return;
+        }
+        if (at_end) {
+            // Before the closing semicolon and the trailing blanks.
+            std::size_t cut = m_out.size();
+            while (cut > 0
+                && (m_out[cut - 1] == ';' || m_out[cut - 1] == ' ' || m_out[cut - 1] == '\n' || m_out[cut - 1] == '\t'
+                    || m_out[cut - 1] == '\r')) {
+                --cut;
+            }
+            m_out.insert(cut, " LIMIT " + m_row_limits.back().second);
+        } else {
+            m_out += " LIMIT " + m_row_limits.back().second;
+        }
+        m_row_limits.pop_back();
+    }
+
     // Writes the token at i, or its rewrite; returns the index of the next token to write.
     std::size_t Emit(std::size_t i)
     {
         const Token& token = m_tokens[i];
+        if (IsSymbol(token, '(')) {
+            ++m_depth;
+            m_routine_parens.push_back(m_routine_name_written);
+            m_routine_name_written = false;
+        } else if (IsSymbol(token, ')')) {
+            CloseRowLimit(m_depth);
+            --m_depth;
+            if (!m_routine_parens.empty()) {
+                m_routine_parens.pop_back();
+            }
+        } else if (token.kind == TokenKind::Parameter) {
+            NoteParameter(token);
+        }
+        if (token.kind == TokenKind::Word && SameWord(token.text, "select")) {
+            if (auto limit = RowLimitAfterSelect(i)) {
+                m_row_limits.emplace_back(m_depth, limit->first);
+                m_out += token.text;
+                return limit->second + 1;
+            }
+        }
         if (auto name = OwnerQualifiedCall(i)) {
             const std::string_view routine = NameOf(m_tokens[*name]);
             NoteRoutine(routine);
             m_result.is_routine_call = true;
-            m_out += routine;
+            // Any other name keeps its quotes, so that nothing inside it can be read as SQL.
+            m_out += IsPlainName(routine) ? routine : m_tokens[*name].text;
+            m_routine_name_written = true;
             return *name + 1;
         }
         if (token.kind != TokenKind::Word) {
@@ -215,7 +358,7 @@ private:
             return i + 1;
         }
         if (m_result.is_routine_call && FollowedBySymbol(i, '(') && !IsStatementWord(token.text)) {
-            NoteRoutine(token.text);
+            m_routine_name_written = NoteRoutine(token.text);
         }
         m_out += token.text;
         return i + 1;
@@ -223,6 +366,14 @@ private:
 
     std::vector<Token> m_tokens;
     bool m_has_endif = false;
+    int m_depth = 0;
+    // Per open parenthesis: whether it opened a routine's arguments.
+    std::vector<bool> m_routine_parens;
+    bool m_routine_name_written = false;
+    int m_parameters = 0;
+    std::vector<std::pair<std::string_view, int>> m_named;
+    // (parenthesis depth, row count) of each select that asked for its first rows and is still open.
+    std::vector<std::pair<int, std::string>> m_row_limits;
     std::string m_out;
     Translation m_result;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tv::sql {
 
@@ -15,6 +16,9 @@ struct Translation {
     bool is_routine_call = false;
     // The routine's name as written, when the statement is a call.
     std::string routine;
+    // Numbers of the parameters that are arguments of a server routine (1 for the first ?), in order. A value
+    // bound there reaches the routine as the value itself; elsewhere it meets the stored columns.
+    std::vector<int> routine_arguments;
 };
 
 Translation TranslateDialect(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "platform/sql/connection.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace tv::sql {
@@ -21,6 +22,7 @@ Statement::Statement(Statement&& other) noexcept
     , m_statement(other.m_statement)
     , m_is_routine_call(other.m_is_routine_call)
     , m_owns_call_transaction(other.m_owns_call_transaction)
+    , m_routine_arguments(std::move(other.m_routine_arguments))
 {
     other.m_statement = nullptr;
     other.m_owns_call_transaction = false;
@@ -35,6 +37,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         m_statement = other.m_statement;
         m_is_routine_call = other.m_is_routine_call;
         m_owns_call_transaction = other.m_owns_call_transaction;
+        m_routine_arguments = std::move(other.m_routine_arguments);
         other.m_statement = nullptr;
         other.m_owns_call_transaction = false;
     }
@@ -93,6 +96,10 @@ Status Statement::Bind(int index, const Value& value)
     case Value::Kind::Float:
         return BindReal(index, value.ToDouble());
     case Value::Kind::Decimal:
+        if (std::find(m_routine_arguments.begin(), m_routine_arguments.end(), index) != m_routine_arguments.end()) {
+            // A routine takes the amount itself.
+            return BindDecimalText(index, value.ToDecimal());
+        }
         // Every DECIMAL column of the server holds units of 10^-4, so a bound amount compares with them.
         return BindDecimalUnits(index, value.ToDecimal(), kServerDecimalScale);
     case Value::Kind::Text:

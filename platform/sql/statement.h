@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -35,8 +36,9 @@ public:
     // 0 when the statement has no such parameter. The name may be given with or without its ':'.
     int ParameterIndex(std::string_view name) const;
 
-    // A generic value: null, integer, real and text as they are; a Decimal as its text (give the scale with
-    // BindDecimalUnits where the column holds units); a Date as 'yyyy-mm-dd'; a Time as its count.
+    // A generic value: null, integer, real and text as they are; a Date as 'yyyy-mm-dd'; a Time as its count.
+    // A Decimal is an amount: as an argument of a server routine it travels as its exact text, and elsewhere
+    // as the units of 10^-4 that every DECIMAL column holds, so that it compares with them.
     Status Bind(int index, const Value& value);
     Status Bind(std::string_view name, const Value& value);
     // Binds values to ?1, ?2, ... in order.
@@ -82,6 +84,9 @@ public:
 
     const std::string& Sql() const { return m_sql; }
 
+    // The parameters (numbered from 1) that are arguments of a server routine; see Bind.
+    void SetRoutineArguments(std::vector<int> parameters) { m_routine_arguments = std::move(parameters); }
+
     Connection& GetConnection() const { return *m_connection; }
 
 private:
@@ -96,6 +101,7 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     bool m_is_routine_call = false;
     bool m_owns_call_transaction = false;
+    std::vector<int> m_routine_arguments;
 };
 
 } // namespace tv::sql

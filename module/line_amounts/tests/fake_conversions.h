@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace tv::line_amounts {
 
@@ -18,6 +19,12 @@ inline void PrintTo(const TaxRow& row, std::ostream* out)
 } // namespace tv::line_amounts
 
 namespace tv::testing {
+
+// A decimal written as the tests read it: D("40.951").
+inline Decimal D(std::string_view text)
+{
+    return *Decimal::Parse(text);
+}
 
 // Conversions by fixed tables: how many base units one unit holds, and what one unit of a currency is worth in
 // the base currency. A unit or currency the tables do not know converts to 0, as the sibling library answers.

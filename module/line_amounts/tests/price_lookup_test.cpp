@@ -1,4 +1,5 @@
 #include "module/line_amounts/price_lookup.h"
+#include "module/line_amounts/tests/fake_conversions.h"
 #include "module/line_amounts/tests/line_tables_fixture.h"
 #include "module/receipt/header_rules_support.h"
 #include "platform/volre/records.h"
@@ -11,11 +12,6 @@ namespace tv::testing {
 namespace {
 
 using namespace line_amounts;
-
-Decimal D(std::string_view text)
-{
-    return *Decimal::Parse(text);
-}
 
 // Price list PL-TEST: version 1 for the first half of 2026, version 2 for the second; CAP-28 per PCS on terms
 // N30 with breaks 0, 1, 10 and 50 in version 2 (prices 11, 10, 9, 8) and break 1 at 30 in version 1; a row in
@@ -107,6 +103,16 @@ TEST_F(PriceLookup, TheGreatestBreakNotAboveTheBaseQuantityWins)
             EXPECT_EQ(quote->terms.unit_price, each.price);
         }
     }
+}
+
+TEST_F(PriceLookup, ABreakThatCannotBeReadIsToldAndFindsNothing)
+{
+    Exec("DROP TABLE INPriceList");
+    const PriceLookupInput input = Line("CAP-28", "PCS", 12, 12);
+    EXPECT_EQ(PriceListBreak(input), 0);
+    ASSERT_EQ(m_display.boxes.size(), 1U);
+    EXPECT_EQ(m_display.boxes[0].title, "File Error");
+    EXPECT_FALSE(Lookup(input).has_value());
 }
 
 TEST_F(PriceLookup, PriceListRowsGiveTheirTermsInTheDocumentCurrency)

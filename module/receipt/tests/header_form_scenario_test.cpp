@@ -39,6 +39,20 @@ TEST_F(HeaderFormTest, OkOnANewHeaderWithoutLinesStoresItBeforeTheApproversAreRe
         1);
 }
 
+// GR/MAN/001 nets 589,050: within the band of two approvers in turn, far below the band that adds CLERK.
+TEST_F(HeaderFormTest, OkRebuildsTheApproversForTheDocumentsAmountItself)
+{
+    Exec("DELETE FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 104");
+    Exec("UPDATE INTransHdr SET SuppID = 'S001', SuppShipTo = 'S001-CKR' WHERE SiteID = 'JKT' AND Sys = 104");
+    LoadHeader("JKT", 104);
+    m_form_display.script.In("fReceipt").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 104"), 2);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 104 AND ApproverID = 'CLERK'"),
+        0);
+}
+
 // Insert from the list of a one-order receipt: the operator picks the supplier and its order, the server
 // downloads the order's lines, OK numbers, stores and approves the receipt at once; then it is changed and viewed.
 TEST_F(HeaderFormTest, AOneOrderReceiptInsertedFromTheListIsDownloadedNumberedAndApprovedAtOnce)

@@ -1,4 +1,4 @@
-#include "module/receipt/receipt_list_columns.h"
+#include "module/document/document_list_columns.h"
 #include "module/receipt/receipt_list_controls.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/runtime/clock.h"
@@ -12,6 +12,7 @@ namespace tv::testing {
 namespace {
 
 using namespace receipt_list;
+using namespace document_list;
 
 constexpr int kPrintedRow = 1; // GR1-2612-0001, printed
 constexpr int kOpenRow = 4; // GR/MAN/001 (JKT/104), not printed
@@ -52,6 +53,7 @@ protected:
 
 TEST_F(ReceiptListPrinting, PreviewThenPrintMarksTheReceiptAndTheButtonTurnsToReprint)
 {
+    Exec("DELETE FROM ZVForm WHERE TrType = 'RCVM'");
     m_display.script.In("TReceipt").ChooseRow("?LIST", kOpenRow).Press("?PREVIEW").Press("?PRINT").Close();
     RunList();
     // The clerk works with form sets and the receipt's supplier has none of its kind: only Preview says so.
@@ -97,6 +99,7 @@ TEST_F(ReceiptListPrinting, PreviewThenPrintMarksTheReceiptAndTheButtonTurnsToRe
 TEST_F(ReceiptListPrinting, AReportThatCannotBeOpenedPrintsNothingAndLeavesTheCaption)
 {
     Exec("UPDATE ZVReportID SET ReportFile = 'reports/no_such_report.rpt' WHERE ReportID = '3000001'");
+    Exec("DELETE FROM ZVForm WHERE TrType = 'RCVM'"); // the receipt's own form would not be the broken file
     m_display.script.In("TReceipt").ChooseRow("?LIST", kOpenRow).Press("?PRINT").Close();
     RunList();
     EXPECT_TRUE(m_engine->Jobs().empty());

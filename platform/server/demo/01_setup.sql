@@ -133,24 +133,27 @@ INSERT INTO ZVTRType (TrType, SiteID, Description, ManualNo_, TransCode, AppSetI
     ('DNS', 'SBY', 'Debit note Surabaya', '0', 32, '', 0, 0, 0, '', 0, 'E', 0, 'PTB', 0, 0, 'COM', 'TAX', 'DNS-', 0, '');
 
 -- CLERK is the demo's default login; SUPER a supervisor (level 3); APPROVER approves; GUEST is
--- restricted to one site, one entity and one type.
+-- restricted to one site, one entity and one type; CLERKSBY receives at the Surabaya branch, whose types
+-- only a login of that site can choose.
 INSERT INTO ZVLogin (LoginID, UserName, UserGroup, SecurityLevel, SiteID, EntityID, PeriodID, SiteID1, SiteID2,
                      Entity1, Entity2, SiteIDLimited, DefaultLogin, Blocked) VALUES
     ('CLERK', 'Dewi Lestari', 'PURCHASING', 1, 'JKT', 'PTA', 202612, 'JKT', 'SBY', 'PTA', 'PTB', 0, 1, 0),
     ('SUPER', 'Budi Santoso', 'SUPERVISOR', 3, 'JKT', 'PTA', 202612, 'JKT', 'SBY', 'PTA', 'PTB', 0, 0, 0),
     ('APPROVER', 'Rina Wijaya', 'FINANCE', 2, 'JKT', 'PTA', 202612, 'JKT', 'JKT', 'PTA', 'PTA', 1, 0, 0),
-    ('GUEST', 'Guest user', 'GUEST', 0, 'JKT', 'PTA', 202612, 'JKT', 'JKT', 'PTA', 'PTA', 1, 0, 0);
+    ('GUEST', 'Guest user', 'GUEST', 0, 'JKT', 'PTA', 202612, 'JKT', 'JKT', 'PTA', 'PTA', 1, 0, 0),
+    ('CLERKSBY', 'Sari Handayani', 'PURCHASING', 1, 'SBY', 'PTB', 202612, 'SBY', 'SBY', 'PTB', 'PTB', 1, 0, 0);
 
 INSERT INTO LoginEntities (LoginID, EntityID) VALUES
-    ('CLERK', 'PTA'), ('CLERK', 'PTB'), ('SUPER', 'PTA'), ('SUPER', 'PTB'), ('APPROVER', 'PTA'), ('GUEST', 'PTA');
+    ('CLERK', 'PTA'), ('CLERK', 'PTB'), ('SUPER', 'PTA'), ('SUPER', 'PTB'), ('APPROVER', 'PTA'), ('GUEST', 'PTA'),
+    ('CLERKSBY', 'PTB');
 
+-- A type's users are the logins that can choose it: a login of its site.
 INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES
-    ('RCV1', 'CLERK'), ('RCVL', 'CLERK'), ('RCVM', 'CLERK'), ('RCVP', 'CLERK'), ('RCVS', 'CLERK'),
-    ('RTN1', 'CLERK'), ('RTNS', 'CLERK'),
-    ('RCV1', 'SUPER'), ('RCVL', 'SUPER'), ('RCVM', 'SUPER'), ('RCVP', 'SUPER'), ('RCVS', 'SUPER'),
-    ('RTN1', 'SUPER'), ('RTNS', 'SUPER'),
+    ('RCV1', 'CLERK'), ('RCVL', 'CLERK'), ('RCVM', 'CLERK'), ('RCVP', 'CLERK'), ('RTN1', 'CLERK'),
+    ('RCV1', 'SUPER'), ('RCVL', 'SUPER'), ('RCVM', 'SUPER'), ('RCVP', 'SUPER'), ('RTN1', 'SUPER'),
     ('RCV1', 'APPROVER'), ('RTN1', 'APPROVER'),
-    ('RCV1', 'GUEST');
+    ('RCV1', 'GUEST'),
+    ('RCVS', 'CLERKSBY'), ('RTNS', 'CLERKSBY');
 
 -- Extra fields: header fields 1, 2, the number and the date are used; line field 1 is used.
 INSERT INTO ZVSetup (ID, Hdr1Name, Hdr2Name, Hdr3Name, Hdr4Name, Hdr5Name, HdrDate1, Lookup1, Lookup2, Lookup3, Lookup4,
@@ -197,10 +200,15 @@ INSERT INTO ZV_PrintButtonParameter (ReportID, ParamName, DataType, Kind, Value)
     ('3000007', 'Sys', 'Long', 'E', 'INT4:Sys'),
     ('3000007', 'Title', 'String', 'U', 'Purchase Return Note');
 
+-- Every receipt and return type of the demo has its Print form, so the clerk's previews find one.
 INSERT INTO ZVForm (FormSetID, EntityID, TrType, FormKind, ReportFile) VALUES
     ('STD', 'PTA', 'RCV1', 11, 'reports/forms/pta_receiving.rpt'),
     ('STD', 'PTA', 'RCVL', 11, 'reports/forms/pta_receiving.rpt'),
-    ('STD', 'PTA', 'RTN1', 16, 'reports/forms/pta_purchase_return.rpt');
+    ('STD', 'PTA', 'RCVM', 11, 'reports/forms/pta_receiving.rpt'),
+    ('STD', 'PTA', 'RCVP', 11, 'reports/forms/pta_receiving.rpt'),
+    ('STD', 'PTB', 'RCVS', 11, 'reports/in_receiving_note.rpt'),
+    ('STD', 'PTA', 'RTN1', 16, 'reports/forms/pta_purchase_return.rpt'),
+    ('STD', 'PTB', 'RTNS', 16, 'reports/in_purchase_return_note.rpt');
 
 -- Product settings read through GETCONFIG(key, "G", "G", default).
 INSERT INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES
@@ -254,7 +262,9 @@ INSERT INTO ZVPreserved (Module, LoginID, KeyName, Section, Value) VALUES
     ('AP', 'SUPER', 'Glo:FromSuppGroup', 'Preserved', '0'),
     ('AP', 'SUPER', 'Glo:ToSuppGroup', 'Preserved', '99'),
     ('AP', 'GUEST', 'Glo:FromSuppGroup', 'Preserved', '1'),
-    ('AP', 'GUEST', 'Glo:ToSuppGroup', 'Preserved', '1');
+    ('AP', 'GUEST', 'Glo:ToSuppGroup', 'Preserved', '1'),
+    ('AP', 'CLERKSBY', 'Glo:FromSuppGroup', 'Preserved', '1'),
+    ('AP', 'CLERKSBY', 'Glo:ToSuppGroup', 'Preserved', '3');
 
 -- Ledger.
 INSERT INTO GLCOA (COAID, AccountNo, Description, EntityID, Blocked) VALUES

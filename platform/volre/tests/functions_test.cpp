@@ -65,7 +65,9 @@ TEST_F(VolreFunctionsTest, LoginFillsTheUserContext)
 {
     Exec("INSERT INTO ZVLogin (LoginID, UserName, UserGroup, SiteID, EntityID, PeriodID, SiteID1, SiteID2, Entity1, "
          "Entity2, SiteIDLimited, Blocked) VALUES ('CLERK', 'Clerk', 'changeno', 'S1', 'E1', 202501, 'S0', 'S9', 'E0', "
-         "'E9', 1, 0), ('GONE', 'Gone', 'G', 'S1', 'E1', 1, '', '', '', '', 0, 1)");
+         "'E9', 1, 0), ('GONE', 'Gone', 'G', 'S1', 'E1', 1, '', '', '', '', 0, 1), "
+         "('ASTRAY', 'Astray', 'G', 'S1', 'E7', 1, '', '', '', '', 0, 0)");
+    Exec("INSERT INTO ZVEntity (EntityID, Name_, CurrencyID, SysErrorCOA) VALUES ('E1', 'Entity one', 'SGD', 1)");
     ASSERT_EQ(Login("CLERK"), kErrorNone);
     EXPECT_EQ(GLO.CurrentLogin.Get().str(), "CLERK       ");
     EXPECT_EQ(GLO.CurrentSiteID.Get().str(), "S1");
@@ -75,8 +77,11 @@ TEST_F(VolreFunctionsTest, LoginFillsTheUserContext)
     EXPECT_EQ(GLO.SiteID2.Get().str(), "S9");
     EXPECT_EQ(GLO.Entity1.Get().str(), "E0");
     EXPECT_EQ(GLO.SiteIDLimited.Get(), 1);
+    EXPECT_EQ(GLO.CCY1.Get().str(), "SGD") << "the home currency is the entity's";
+    EXPECT_EQ(GLO.CCY2.Get().str(), "SGD");
 
     EXPECT_EQ(Login("GONE"), kErrorLoginBlocked);
+    EXPECT_EQ(Login("ASTRAY"), kErrorLoginNoEntity) << "an entity that is missing leaves the currencies unknown";
     EXPECT_EQ(Login("NOBODY"), kErrorNoRecord);
     EXPECT_EQ(GLO.CurrentSiteID.Get().str(), "S1") << "a refused login keeps the context";
 }

@@ -1,0 +1,152 @@
+#include "host/host_program.h"
+#include "host/host_screen.h"
+#include "platform/ui/scripted_display.h"
+#include "platform/volre/report/recording_report_engine.h"
+#include "tests/support/sql_helpers.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace tv::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's session on a scripted screen: the operator is the script, reports are only recorded.
+class ScriptedScreen final : public HostScreen {
+public:
+    ScriptedDisplay script;
+    std::vector<std::string> failures;
+
+    Display& GetDisplay() override { return script; }
+
+    void SnapshotFirstWaitingWindow(const std::string&) override { }
+
+    bool SnapshotTaken() const override { return false; }
+
+    std::string SnapshotError() const override { return {}; }
+
+    void ReportFailure(const std::string& text) override { failures.push_back(text); }
+
+    std::shared_ptr<ReportEngine> MakeReportEngine(std::optional<fs::path>, fs::path) override
+    {
+        return std::make_shared<RecordingReportEngine>();
+    }
+};
+
+// Each test runs the program on the demo database it makes in a data directory of its own.
+class HostSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = fs::path(::testing::TempDir())
+            / ("host_session_" + std::to_string(::getpid()) + "_"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_home);
+        fs::create_directories(m_home);
+        ::setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+        m_screen.script.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
+    }
+
+    void TearDown() override
+    {
+        ::unsetenv("XDG_DATA_HOME");
+        fs::remove_all(m_home);
+    }
+
+    int RunProgram(const std::string& user)
+    {
+        HostOptions options;
+        options.user = user;
+        options.module = TALVORENKISH_MODULE;
+        const int code = RunHost(options, m_screen);
+        EXPECT_TRUE(m_screen.script.Finished()) << m_screen.script.Account();
+        EXPECT_TRUE(m_screen.failures.empty()) << m_screen.failures.front();
+        return code;
+    }
+
+    fs::path m_home;
+    ScriptedScreen m_screen;
+};
+
+// The clerk's road through one demo type: what is typed into the new header before OK.
+struct NewReceiptCase {
+    const char* name;
+    const char* user;
+    const char* type;
+    std::function<void(ScriptedDisplay&)> fill;
+    // How the stored header is found.
+    const char* stored;
+};
+
+void PrintTo(const NewReceiptCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class HostNewReceipt
+    : public HostSession
+    , public ::testing::WithParamInterface<NewReceiptCase> { };
+
+void SupplierWithShipTo(ScriptedDisplay& script)
+{
+    script.In("fReceipt").Type("?INT4:SUPPID", "S001");
+    script.ExpectMessage("Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);
+    script.In("fReceipt").Type("?INT4:SUPPSHIPTO", "S001-CKR");
+}
+
+void ExtraFields(ScriptedDisplay& script)
+{
+    script.In("fReceipt").Type("?INT4:STRING1", "WHS").Type("?INT4:STRING2", "CC-100");
+}
+
+TEST_P(HostNewReceipt, IsSavedFromTheProgramOnAFreshDemoDatabase)
+{
+    const NewReceiptCase& param = GetParam();
+    ScriptedDisplay& script = m_screen.script;
+    script.In("talvorenkish").Press("?RECEIVING");
+    script.In("TReceipt").Press("?INSERT");
+    script.In("fReceipt").ChooseEntry("?LOC:TRTYPE", param.type);
+    param.fill(script);
+    ExtraFields(script);
+    script.In("fReceipt").Press("?OK");
+    script.In("TReceipt").Close();
+    script.In("talvorenkish").Press("?EXIT");
+
+    EXPECT_EQ(RunProgram(param.user), kExitOk);
+    const auto stored = tv::testing::QueryScalar(
+        std::string("SELECT COUNT(*) FROM INTransHdr WHERE Saved_ = 1 AND TransCode = 1 AND ") + param.stored);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->integer, 1) << param.stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoTypes, HostNewReceipt,
+    ::testing::Values(NewReceiptCase { "OneOrder", "CLERK", "Receiving - one order",
+                          [](ScriptedDisplay& script) {
+                              SupplierWithShipTo(script);
+                              script.In("fReceipt").Type("?INT4:ORDERNO", "PO-2612-001");
+                          },
+                          "TrType = 'RCV1' AND TrNo = 'GR1-2612-0003' AND OrderNo = 'PO-2612-001'" },
+        NewReceiptCase { "OrderPerLine", "CLERK", "Receiving - order per line", SupplierWithShipTo,
+            "TrType = 'RCVL' AND TrNo = 'GRL-2612-0001' AND SuppID = 'S001'" },
+        NewReceiptCase { "ManualNumberWithPriceList", "CLERK", "Receiving - manual number",
+            [](ScriptedDisplay& script) {
+                SupplierWithShipTo(script);
+                script.In("fReceipt").Type("?INT4:TRNO", "GR/MAN/002");
+            },
+            "TrType = 'RCVM' AND TrNo = 'GR/MAN/002' AND PriceID = 'PL-LOCAL'" },
+        NewReceiptCase { "Project", "CLERK", "Receiving - project",
+            [](ScriptedDisplay& script) {
+                script.In("fReceipt").Type("?INT4:PROJECTID", "PRJ-B");
+                SupplierWithShipTo(script);
+            },
+            "TrType = 'RCVP' AND TrNo = 'GRP-2612-0002' AND ProjectID = 'PRJ-B'" },
+        NewReceiptCase { "Surabaya", "CLERKSBY", "Receiving Surabaya", SupplierWithShipTo,
+            "TrType = 'RCVS' AND SiteID = 'SBY' AND TrNo = 'GRS-2612-0001' AND EntityID = 'PTB'" }),
+    [](const ::testing::TestParamInfo<NewReceiptCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace tv::host
