@@ -50,6 +50,17 @@ Byte LineForm::TakeAccepted()
             }
         }
     }
+    if (ViewOnly()) {
+        // A view changes nothing: its lookups answer for themselves, OK closes it.
+        const Byte answer = WindowManager::TakeAccepted();
+        const std::string& name = GetWindow().Name(control);
+        if (name == "?OK") {
+            Post(Event::CloseWindow);
+        } else if (name.starts_with("?CALLLOOKUP")) {
+            (void)RuleAfter(control);
+        }
+        return answer;
+    }
     if (const Byte stop = RuleBefore(control); stop != LevelGoOn) {
         return stop;
     }
@@ -140,18 +151,35 @@ bool LineForm::NegativeStockRefused(StockChange change)
     if (!counts || Decimal(INT2.Qty) == Decimal(0) || m_state.NoStockItem != 0) {
         return false;
     }
+    // A question that cannot be answered refuses the change (its box has been shown): stock is never
+    // risked on an unread answer.
+    bool failed = false;
+    auto ask = [&failed](const char* statement, std::vector<Value> values) {
+        const PassThroughAnswer answer = PassThroughSql({ statement, std::move(values), ResultField::AsLong });
+        failed = failed || answer.failed;
+        return answer.value.ToInt();
+    };
     bool check = false;
     if (GetConfig("CheckNegativeStock_", Value("0")) == "1") {
-        check = PassThroughLong({ kLineHasLots, LineKey(), ResultField::AsLong }) == 1;
+        check = ask(kLineHasLots, LineKey()) == 1;
     } else {
-        const Long lot = PassThroughLong({ kItemLot, { Value(m_state.SavedItemID.Trimmed()) }, ResultField::AsLong });
+        const auto lot = ask(kItemLot, { Value(m_state.SavedItemID.Trimmed()) });
         const bool lot_place = change == StockChange::Location
             ? m_state.LotItem == 1
-            : PassThroughLong({ kLocationUseLot, { Value(m_state.SavedLocationID.Trimmed()) }, ResultField::AsLong })
-                == 1;
+            : ask(kLocationUseLot, { Value(m_state.SavedLocationID.Trimmed()) }) == 1;
         check = lot == 2 && lot_place;
     }
-    if (!check || PassThroughLong({ kCheckNegativeLot, LineKey(), ResultField::AsLong }) != 1) {
+    if (failed) {
+        return true;
+    }
+    if (!check) {
+        return false;
+    }
+    const auto negative = ask(kCheckNegativeLot, LineKey());
+    if (failed) {
+        return true;
+    }
+    if (negative != 1) {
         return false;
     }
     switch (change) {

@@ -94,6 +94,9 @@ void LineForm::Select(std::string_view name)
 
 void LineForm::PostAccepted(std::string_view name)
 {
+    if (ViewOnly()) {
+        return;
+    }
     Post(Event::Accepted, C(name));
 }
 
@@ -132,7 +135,7 @@ Byte LineForm::Init()
             AddHistoryField(C(control), *index);
         }
     }
-    AddUpdateFile(Access::INTRANSDTL, NewRecordKey::NextNumber);
+    AddUpdateFile(m_file);
     SetCancelControl(C("?CANCEL"));
     OpenRelations();
     if (m_state.IsView()) {
@@ -495,19 +498,40 @@ Byte LineForm::TakeFieldEvent()
     return answer;
 }
 
+Byte LineForm::InsertAction()
+{
+    const Byte written = WindowManager::InsertAction();
+    if (written == LevelGoOn) {
+        AfterStored();
+    }
+    return written;
+}
+
+Byte LineForm::ChangeAction()
+{
+    const Byte written = WindowManager::ChangeAction();
+    if (written == LevelGoOn) {
+        AfterStored();
+    }
+    return written;
+}
+
+void LineForm::AfterStored()
+{
+    // Only a stored line moves the next line's default location, the item's last price and the price log.
+    LastLineLocation = INT2.LocationID.str();
+    AfterOk();
+}
+
 Byte LineForm::TakeCompleted()
 {
     const bool inserting = m_state.IsInsert();
+    const int stored = InsertedCount();
     const Byte answer = WindowManager::TakeCompleted();
-    if (answer != LevelGoOn || Response() == ResponseCancelled) {
+    if (answer != LevelGoOn) {
         return answer;
     }
-    // What follows a stored line: the shared last location, the item's last price and the price log.
-    if (!m_state.IsView() && !m_state.IsDelete()) {
-        LastLineLocation = INT2.LocationID.str();
-        AfterOk();
-    }
-    if (inserting && m_state.settings.quick_form && !GetWindow().IsClosed()) {
+    if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
         for (NqvSql1* list : m_lists.InAcceptedOrder()) {
             list->Reset(true);
@@ -520,6 +544,7 @@ Byte LineForm::TakeCompleted()
         }
         m_state.Loc.QtyUnitText = "";
         m_state.Loc.UserDefinedDesc = "";
+        m_tax_rows.reset();
         Redraw();
     }
     return answer;
@@ -535,7 +560,11 @@ Byte LineForm::TakeCloseEvent()
         return answer;
     }
     if (m_state.IsInsert()) {
-        RemoveUnstoredLineRows();
+        if (m_file.StoredEarly()) {
+            m_file.RemoveEarlyRow();
+        } else {
+            RemoveUnstoredLineRows();
+        }
         return answer;
     }
     if (Access::INTRANSDTL.TryFetch(INT2.KEY1) == 0 && !HeaderLocked()) {

@@ -3,6 +3,7 @@
 #include "module/frame/access_rights.h"
 #include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/price_lookup.h"
+#include "module/receipt_lines/line_form_file.h"
 #include "module/receipt_lines/line_form_kind.h"
 #include "module/receipt_lines/line_form_lists.h"
 #include "module/receipt_lines/line_form_locals.h"
@@ -39,6 +40,8 @@ public:
     void SetAlerts() override;
     Byte TakeAccepted() override;
     Byte TakeCompleted() override;
+    Byte InsertAction() override;
+    Byte ChangeAction() override;
     Byte TakeCloseEvent() override;
     Byte TakeEvent() override;
     Byte TakeFieldEvent() override;
@@ -114,6 +117,7 @@ private:
     Byte ChangeUnitRule();
     Byte OkChecks();
     void AfterOk();
+    void AfterStored();
     Byte AddTrailerRule();
     Byte LineTypeRule();
     Byte AllocateRule();
@@ -166,6 +170,7 @@ private:
     LineFormState m_state;
     AccessRights m_rights;
     LineFormLocalsBinding m_locals;
+    LineFormFile m_file;
     LineFormLists m_lists;
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
