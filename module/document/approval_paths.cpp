@@ -47,10 +47,15 @@ bool FetchRow(Short number)
     return Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0;
 }
 
-// W: the header written back as it stands, then the approver's row marked approved today.
-Outcome WriteApproval(Short number)
+// W: the header written back as it stands, then the approver's row marked approved today. The list's buffer
+// is the row as it was highlighted: it is read again first, so that nothing stored since (a print mark, the
+// server's totals) is written back over.
+Outcome WriteApproval(Short number, Path path)
 {
     if (!FetchRow(number)) {
+        return Outcome::RowMissing;
+    }
+    if (path == Path::List && Access::INTRANSHDR.TryFetch(INT4.KEY1) != 0) {
         return Outcome::RowMissing;
     }
     Access::INTRANSHDR.Put();
@@ -70,7 +75,7 @@ Outcome Approve(CheckRun& run, std::span<const Step> steps)
     if (const Verdict verdict = RunSteps(steps, run); verdict != Verdict::Pass) {
         return FromVerdict(verdict);
     }
-    return WriteApproval(run.approver.number);
+    return WriteApproval(run.approver.number, run.path);
 }
 
 void FetchType()

@@ -233,6 +233,19 @@ TEST_F(ReturnApproval, TheSecondApproverWaitsForTheFirstAndTheLastApprovesTheRet
     EXPECT_EQ(second.post_after.text, "&Post");
 }
 
+TEST_F(ReturnApproval, KeepsWhatWasStoredSinceTheRowWasHighlighted)
+{
+    // Printed by someone else while the first approver looked at the row.
+    m_display.after_snapshot[1] = [] {
+        Exec("UPDATE INTransHdr SET Printed = 1, TrManualRef = 'RET-002/A' WHERE Sys = 202");
+    };
+    const Session first = PressApproveAs("APPROVER");
+    EXPECT_TRUE(first.boxes.empty()) << first.boxes.front().box.text;
+    EXPECT_EQ(RowsApproved(), "10");
+    EXPECT_EQ(HeaderText("Printed", 202), "1");
+    EXPECT_EQ(HeaderText("TrManualRef", 202), "RET-002/A");
+}
+
 struct ApproveRefusalCase {
     std::string name;
     std::string prepare;
