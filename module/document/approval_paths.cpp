@@ -191,11 +191,15 @@ Outcome UnapproveTransaction(const DocumentKind& kind, const Approver& approver,
     }
     INT6.Approved = 0;
     INT6.ApprovedDate = Date();
-    // A failed log entry is shown and the unapproval stands.
+    // The log tells of an unapproval that happened: the row is saved first. A failed log entry is shown and the
+    // unapproval stands.
+    if (Access::INTRANSHDRAPPROVAL.Update() != 0) {
+        return Outcome::Refused;
+    }
     PassThroughSql(
         { kLogCall, { Value(0), Value(UnapproveLogText()), Value("IN"), Value("Transactions"), Value("Approve") },
             ResultField::None, VariantOf(Statement::ExceptionLog, Path::Form) });
-    return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;
+    return Outcome::Written;
 }
 
 } // namespace tv::approval
