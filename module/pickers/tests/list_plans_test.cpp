@@ -2,9 +2,9 @@
 // the statements are the lists' own, taken from each window as it opens and as the operator sorts it, and
 // the engine's plan for each must neither scan nor (for the lists of a whole period) sort a table that grows
 // with the documents. Plans depend on the schema, not on the rows, so a small database shows them.
+#include "module/document/document_list_columns.h"
 #include "module/pickers/picker_members.h"
 #include "module/pickers/tests/picker_fixture.h"
-#include "module/document/document_list_columns.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/dialect.h"
