@@ -2,6 +2,7 @@
 
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/statement.h"
 
@@ -80,11 +81,9 @@ std::string Cell(const sql::Statement& statement, int column, const ReportColumn
 std::string Fit(const std::string& text, const ReportColumn& column)
 {
     const auto width = static_cast<std::size_t>(column.width);
-    if (text.size() >= width) {
-        return text.substr(0, width);
-    }
-    const std::string pad(width - text.size(), ' ');
-    return column.right ? pad + text : text + pad;
+    const std::string kept(CutToBytes(text, width));
+    const std::string pad(width - kept.size(), ' ');
+    return column.right ? pad + kept : kept + pad;
 }
 
 std::string Row(const std::vector<std::string>& cells, const std::vector<ReportColumn>& columns)
