@@ -44,10 +44,8 @@ Byte LineForm::TakeAccepted()
 {
     const int control = Field();
     if (!InAcceptAll() && m_lists_ready) {
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
-            if (const Byte answer = list->TakeAccepted(control); answer != 0) {
-                return answer;
-            }
+        if (const Byte answer = m_lists.TakeAccepted(control); answer != 0) {
+            return answer;
         }
     }
     if (ViewOnly()) {
@@ -261,7 +259,7 @@ void LineForm::TakeOrderLine()
         // The box has been shown; the line goes on without the order line's remarks.
     }
     if (m_lists_ready) {
-        m_lists.remarks.Reset(true);
+        m_lists.Remarks().Reset(true);
     }
     INI26.ItemID = INT2.ItemID.str();
     ApplyLineItem();

@@ -59,6 +59,7 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
+    , m_lists(*this, ReceiptLineLists())
 {
     binding.SetLocals(&m_locals);
 }
@@ -240,10 +241,7 @@ void LineForm::SetQuantityPictures()
     for (const std::string_view name : { "?PO:STOCK", "?TOLERANCE_" }) {
         window.SetProp(C(name), Prop::Picture, shown);
     }
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 3);
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 5);
-    window.SetProp(C("?LIST:4"), Prop::ColumnPicture, shown, 2);
-    window.SetProp(C("?LIST:2"), Prop::ColumnPicture, shown, 3);
+    m_lists.SetQuantityPictures(four);
 }
 
 void LineForm::SetOrderControls()
@@ -307,8 +305,24 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
-    SetUpLineLists(m_lists, *this);
+    RefreshListValues();
+    m_lists.SetUp();
     m_lists_ready = true;
+}
+
+std::array<NqvSql1*, 4> LineForm::Lists()
+{
+    return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
+}
+
+void LineForm::RefreshListValues()
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = m_state.MaxReceiveQty;
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
 }
 
 void LineForm::RefreshRights()
@@ -354,7 +368,7 @@ void LineForm::Open()
 {
     WindowManager::Open();
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->UpdateHeaders();
         }
     }
@@ -372,7 +386,7 @@ void LineForm::Reset(bool force)
         return;
     }
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(force);
         }
     }
@@ -382,7 +396,7 @@ void LineForm::Reset(bool force)
 void LineForm::Update()
 {
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Update();
         }
     }
@@ -429,6 +443,7 @@ Byte LineForm::TakeEvent()
     GLO.Sys = INT2.Sys;
     GLO.LineNo = INT2.LineNo;
     GLO.App = "IN";
+    RefreshListValues();
     return TakeGovernedEvent(*this, m_rights, [this] { return WindowManager::TakeEvent(); });
 }
 
@@ -440,7 +455,7 @@ Byte LineForm::TakeWindowEvent()
     switch (EventNumber()) {
     case Event::Reload:
         if (m_lists_ready) {
-            for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+            for (NqvSql1* list : Lists()) {
                 list->Reset(true);
             }
         }
@@ -449,7 +464,7 @@ Byte LineForm::TakeWindowEvent()
         RefreshRights();
         break;
     case Event::Sized: {
-        std::array<NqvSql1*, 4> lists = m_lists.InAcceptedOrder();
+        std::array<NqvSql1*, 4> lists = Lists();
         for (std::size_t at = 0; at < lists.size(); ++at) {
             if (m_state.reload[at] != 0 && m_lists_ready) {
                 m_state.reload[at] = 0;
@@ -469,16 +484,8 @@ Byte LineForm::TakeFieldEvent()
     const int control = Field();
     const auto event = static_cast<int>(EventNumber());
     if (m_lists_ready) {
-        const std::array<std::pair<std::string_view, NqvSql1*>, 4> lists { { { "?LIST", &m_lists.lots },
-            { "?LIST:2", &m_lists.fifo }, { "?LIST:4", &m_lists.lot_details }, { "?LIST:3", &m_lists.remarks } } };
-        for (const auto& [name, list] : lists) {
-            if (control == C(name)) {
-                const Byte answer = list->TakeFieldEvent(control, event);
-                list->SetSortColor();
-                if (answer != 0) {
-                    return answer;
-                }
-            }
+        if (const Byte answer = m_lists.TakeFieldEvent(control, event); answer != 0) {
+            return answer;
         }
     }
     if (control == C("?CURRENTTAB") && !InAcceptAll() && EventNumber() == Event::NewSelection) {
@@ -490,11 +497,6 @@ Byte LineForm::TakeFieldEvent()
         }
     }
     const Byte answer = WindowManager::TakeFieldEvent();
-    if (m_lists_ready && control == C("?LIST")) {
-        // The details follow the highlighted lot.
-        m_lists.lot_details.ResetRows();
-        m_lists.lot_details.ResetQueue();
-    }
     return answer;
 }
 
@@ -533,7 +535,7 @@ Byte LineForm::TakeCompleted()
     }
     if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(true);
         }
         PrimeLineControls();
