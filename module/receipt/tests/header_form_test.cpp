@@ -542,7 +542,7 @@ TEST_F(HeaderFormManagerTest, CompletesANewReceiptStoredByALineInsertAsOneNumber
 TEST_F(HeaderFormManagerTest, ANewReceiptThatCannotBeStoredKeepsTheFormOpenAndCompletesNothing)
 {
     GLO.InTrType = String<5>("RCVL");
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceiptDtl").Press("?CANCEL");
     m_form_display.script.In("fReceipt").Type("?INT4:SUPPID", "S001");
     m_form_display.script.ExpectMessage(
         "Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);
