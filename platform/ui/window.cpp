@@ -51,7 +51,6 @@ Window::Window(Layout layout)
         state.width = std::max(definition.width, 0);
         state.height = std::max(definition.height, 0);
         state.columns = definition.columns;
-        state.picture = definition.picture;
         for (const auto& item : definition.items) {
             if (definition.kind != ControlKind::Option) {
                 state.rows.push_back(ListRow { { Value(item.text) }, {}, 0 });
@@ -393,6 +392,12 @@ void Window::Select(int control)
     }
 }
 
+const std::string& Window::PictureOf(int control) const
+{
+    const std::string& set = State(control).picture;
+    return set.empty() ? Definition(control).picture : set;
+}
+
 void Window::Display(int control)
 {
     if (control != 0) {
@@ -405,8 +410,8 @@ void Window::Display(int control)
             continue;
         }
         const auto& definition = Definition(at);
-        const std::string& picture = State(at).picture;
         if (auto value = m_binding->Get(definition.use)) {
+            const std::string& picture = PictureOf(at);
             SetText(at, Trimmed(picture.empty() ? value->ToText() : FormatPicture(*value, picture)));
         }
     }

@@ -68,20 +68,20 @@ std::string TrimText(std::string_view text)
 }
 
 // The value a typed text gives through the control's picture, or why it gives none.
-Result<Value> ReadTyped(const std::string& shape, const std::string& text)
+Result<Value> ReadTyped(const std::string& picture_text, const std::string& text)
 {
-    if (shape.empty()) {
+    if (picture_text.empty()) {
         return Value(text);
     }
-    auto read = DeformatPicture(text, shape);
+    auto read = DeformatPicture(text, picture_text);
     if (!read) {
-        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + shape + ": " + read.message());
+        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + picture_text + ": " + read.message());
     }
-    const auto picture = ParsePicture(shape);
+    const auto picture = ParsePicture(picture_text);
     const bool dated
         = picture && (picture.value().kind == Picture::Kind::Date || picture.value().kind == Picture::Kind::Time);
     if (dated && read.value().GetKind() == Value::Kind::Integer && read.value().ToInt() == -1) {
-        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + shape);
+        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + picture_text);
     }
     return read;
 }
@@ -166,7 +166,7 @@ std::string Window::CheckAction(const OperatorAction& action) const
     switch (action.kind) {
     case Kind::Type:
         if (!definition.use.empty()) {
-            if (auto read = ReadTyped(State(control).picture, action.text); !read) {
+            if (auto read = ReadTyped(PictureOf(control), action.text); !read) {
                 return Describe(control) + ": " + read.message();
             }
         }
@@ -249,14 +249,15 @@ std::string Window::ApplyToControl(const OperatorAction& action, int control)
     case Kind::Type: {
         std::string shown = action.text;
         if (!definition.use.empty()) {
-            auto read = ReadTyped(State(control).picture, action.text);
+            const std::string& picture = PictureOf(control);
+            auto read = ReadTyped(picture, action.text);
             if (!read) {
                 return Describe(control) + ": " + read.message();
             }
             if (auto refused = store(read.value()); !refused.empty()) {
                 return refused;
             }
-            if (const std::string& picture = State(control).picture; !picture.empty()) {
+            if (!picture.empty()) {
                 shown = TrimText(FormatPicture(read.value(), picture));
             }
         }

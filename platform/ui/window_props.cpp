@@ -129,10 +129,10 @@ Value Window::GetProp(int control, Prop prop, int index) const
         return state.first_field_request;
     case Prop::ColumnWidth:
         return ColumnOf(control, index).width;
+    case Prop::Picture:
+        return PictureOf(control);
     case Prop::ColumnPicture:
         return ColumnOf(control, index).picture;
-    case Prop::Picture:
-        return state.picture;
     case Prop::SqlText:
         return state.sql;
     case Prop::AcceptAll:
@@ -212,11 +212,11 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
     case Prop::ColumnWidth:
         ColumnOf(control, index).width = number;
         break;
-    case Prop::ColumnPicture:
-        ColumnOf(control, index).picture = value.ToText();
-        break;
     case Prop::Picture:
         state.picture = value.ToText();
+        break;
+    case Prop::ColumnPicture:
+        ColumnOf(control, index).picture = value.ToText();
         break;
     case Prop::SqlText:
         state.sql = value.ToText();

@@ -351,6 +351,48 @@ INSTANTIATE_TEST_SUITE_P(EveryEventKind, EventMapping,
             OperatorAction::Kind::Close, "", "", 0, Event::CloseWindow, "" }),
     [](const ::testing::TestParamInfo<EventCase>& param) { return std::string(param.param.name); });
 
+// A double click on a row and Enter on the list both reach the window as Enter on the list (select in a
+// picker, change in a list); without Enter alerted they do nothing beyond choosing the row.
+TEST_F(QtDisplayTest, DoubleClickAndEnterOnAListAreTheListsEnter)
+{
+    struct Case {
+        const char* name;
+        bool alerted;
+        std::function<void(QTableView&)> act;
+    };
+
+    const auto double_click = [](QTableView& list) {
+        emit list.doubleClicked(list.model()->index(1, 1));
+    };
+    const auto enter = [](QTableView& list) {
+        PressKey(&list, Qt::Key_Return, Qt::NoModifier);
+    };
+    for (const Case& one : { Case { "double click", true, double_click }, Case { "Enter", true, enter },
+             Case { "double click, Enter not alerted", false, double_click } }) {
+        TestWindow test(kFormLayout);
+        Open(test);
+        const int list = test.Control("?LIST");
+        test.window.SetRows(list, SampleRows());
+        test.window.SetSelection(list, 2);
+        if (one.alerted) {
+            test.window.Alert(13);
+        }
+        one.act(*List(display, test));
+
+        bool entered = false;
+        while (display.PendingActions(test.window) > 0) {
+            const OperatorAction action = display.NextAction(test.window);
+            ASSERT_EQ(test.window.Apply(action), "") << one.name << ": " << action.Describe();
+            while (auto posted = test.window.TakePosted()) {
+                entered = entered
+                    || (posted->event == Event::AlertKey && posted->control == list && test.window.Keycode() == 13);
+            }
+        }
+        EXPECT_EQ(entered, one.alerted) << one.name;
+        EXPECT_EQ(test.window.Selection(list), 2) << one.name;
+    }
+}
+
 TEST_F(QtDisplayTest, KeysTheWindowDoesNotAlertStayWithTheWidgets)
 {
     TestWindow test(kFormLayout);
