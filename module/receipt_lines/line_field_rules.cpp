@@ -261,7 +261,7 @@ void LineForm::TakeOrderLine()
         // The box has been shown; the line goes on without the order line's remarks.
     }
     if (m_lists_ready) {
-        m_lists.remarks.Reset(true);
+        m_lists.Remarks().Reset(true);
     }
     INI26.ItemID = INT2.ItemID.str();
     ApplyLineItem();

@@ -59,8 +59,20 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
+    , m_lists(*this, *kind.lists)
 {
     binding.SetLocals(&m_locals);
+}
+
+const LineListValues& LineForm::ListValues() const
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = Decimal(m_state.MaxReceiveQty);
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
+    return m_list_values;
 }
 
 void LineForm::Show(std::string_view name, bool shown)
@@ -307,7 +319,7 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
-    SetUpLineLists(m_lists, *this);
+    m_lists.SetUp();
     m_lists_ready = true;
 }
 
@@ -469,16 +481,8 @@ Byte LineForm::TakeFieldEvent()
     const int control = Field();
     const auto event = static_cast<int>(EventNumber());
     if (m_lists_ready) {
-        const std::array<std::pair<std::string_view, NqvSql1*>, 4> lists { { { "?LIST", &m_lists.lots },
-            { "?LIST:2", &m_lists.fifo }, { "?LIST:4", &m_lists.lot_details }, { "?LIST:3", &m_lists.remarks } } };
-        for (const auto& [name, list] : lists) {
-            if (control == C(name)) {
-                const Byte answer = list->TakeFieldEvent(control, event);
-                list->SetSortColor();
-                if (answer != 0) {
-                    return answer;
-                }
-            }
+        if (const Byte answer = m_lists.TakeFieldEvent(control, event); answer != 0) {
+            return answer;
         }
     }
     if (control == C("?CURRENTTAB") && !InAcceptAll() && EventNumber() == Event::NewSelection) {
@@ -489,13 +493,8 @@ Byte LineForm::TakeFieldEvent()
             Post(Event::NewSelection, list);
         }
     }
-    const Byte answer = WindowManager::TakeFieldEvent();
-    if (m_lists_ready && control == C("?LIST")) {
-        // The details follow the highlighted lot.
-        m_lists.lot_details.ResetRows();
-        m_lists.lot_details.ResetQueue();
-    }
-    return answer;
+    // The details follow the highlighted lot by the lot list itself.
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte LineForm::InsertAction()

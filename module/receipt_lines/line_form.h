@@ -5,9 +5,9 @@
 #include "module/line_amounts/price_lookup.h"
 #include "module/receipt_lines/line_form_file.h"
 #include "module/receipt_lines/line_form_kind.h"
-#include "module/receipt_lines/line_form_lists.h"
 #include "module/receipt_lines/line_form_locals.h"
 #include "module/receipt_lines/line_form_state.h"
+#include "module/receipt_lines/line_lists.h"
 #include "platform/ui/message_box.h"
 #include "platform/volre/browse/file_drop_class.h"
 #include "platform/volre/framework/window_manager.h"
@@ -23,7 +23,9 @@ class RecordBinding;
 
 // The window manager of a document's line form: one line of the document in INTRANSHDR, in the INTRANSDTL
 // buffer, inserted, changed, viewed or deleted. The kind row holds what differs between the document kinds.
-class LineForm final : public WindowManager {
+class LineForm final
+    : public WindowManager
+    , public LineListHost {
 public:
     LineForm(Window& window, const LineFormKind& kind, const LineFormState& arguments, RecordBinding& binding);
 
@@ -49,6 +51,19 @@ public:
     void Update() override;
 
     LineFormState& State() { return m_state; }
+
+    // What the lists ask of the form.
+    WindowManager& Manager() override { return *this; }
+
+    const LineListValues& ListValues() const override;
+
+    Byte Request() const override { return WindowManager::Request(); }
+
+    bool InAcceptAll() const override { return WindowManager::InAcceptAll(); }
+
+    bool Granted(int bit) const override { return m_rights.Granted(bit); }
+
+    bool StoreLine() override;
 
     const AccessRights& Rights() const { return m_rights; }
 
@@ -162,7 +177,6 @@ private:
     void MatchOrderLine();
     bool AcceptItem();
     // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
-    bool StoreLine();
     void CallChangeUnit();
     void CallLotUpload();
 
@@ -171,7 +185,8 @@ private:
     AccessRights m_rights;
     LineFormLocalsBinding m_locals;
     LineFormFile m_file;
-    LineFormLists m_lists;
+    LineLists m_lists;
+    mutable LineListValues m_list_values;
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
     FileDropClass m_unit_drop;
