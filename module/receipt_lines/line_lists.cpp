@@ -176,13 +176,16 @@ Byte LotList::CallUpdate(Byte request)
 
 void LotList::FollowLots()
 {
+    FollowLots(Decimal(INT2.QT), Decimal(INT2.Qty));
+}
+
+void LotList::FollowLots(const Decimal& qt_before, const Decimal& qty_before)
+{
     WindowManager& manager = m_host.Manager();
     Window& window = manager.GetWindow();
     const int detail_group = ControlOf(manager, "?GROUPLOTDTL");
     const int quantity = ControlOf(manager, "?INT2:QT");
     const LineListValues& values = m_host.ListValues();
-    const Decimal qt_before(INT2.QT);
-    const Decimal qty_before(INT2.Qty);
     const auto followed = FollowStoredLots(values.UnitSetID, values.QtyUnitText);
     if (!followed.IsOk()) {
         manager.ReportError("the line's quantity", followed.Message());
