@@ -44,10 +44,8 @@ Byte LineForm::TakeAccepted()
 {
     const int control = Field();
     if (!InAcceptAll() && m_lists_ready) {
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
-            if (const Byte answer = list->TakeAccepted(control); answer != 0) {
-                return answer;
-            }
+        if (const Byte answer = m_lists.TakeAccepted(control); answer != 0) {
+            return answer;
         }
     }
     if (ViewOnly()) {

@@ -59,20 +59,9 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
-    , m_lists(*this, *kind.lists)
+    , m_lists(*this, ReceiptLineLists())
 {
     binding.SetLocals(&m_locals);
-}
-
-const LineListValues& LineForm::ListValues() const
-{
-    m_list_values.UsePriceList = m_state.UsePriceList;
-    m_list_values.PriceHeld = m_state.PriceHeld;
-    m_list_values.UseOrder = m_state.UseOrder;
-    m_list_values.LotLimit = Decimal(m_state.MaxReceiveQty);
-    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
-    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
-    return m_list_values;
 }
 
 void LineForm::Show(std::string_view name, bool shown)
@@ -252,10 +241,7 @@ void LineForm::SetQuantityPictures()
     for (const std::string_view name : { "?PO:STOCK", "?TOLERANCE_" }) {
         window.SetProp(C(name), Prop::Picture, shown);
     }
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 3);
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 5);
-    window.SetProp(C("?LIST:4"), Prop::ColumnPicture, shown, 2);
-    window.SetProp(C("?LIST:2"), Prop::ColumnPicture, shown, 3);
+    m_lists.SetQuantityPictures(four);
 }
 
 void LineForm::SetOrderControls()
@@ -319,8 +305,24 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
+    RefreshListValues();
     m_lists.SetUp();
     m_lists_ready = true;
+}
+
+std::array<NqvSql1*, 4> LineForm::Lists()
+{
+    return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
+}
+
+void LineForm::RefreshListValues()
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = m_state.MaxReceiveQty;
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
 }
 
 void LineForm::RefreshRights()
@@ -366,7 +368,7 @@ void LineForm::Open()
 {
     WindowManager::Open();
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->UpdateHeaders();
         }
     }
@@ -384,7 +386,7 @@ void LineForm::Reset(bool force)
         return;
     }
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(force);
         }
     }
@@ -394,7 +396,7 @@ void LineForm::Reset(bool force)
 void LineForm::Update()
 {
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Update();
         }
     }
@@ -441,6 +443,7 @@ Byte LineForm::TakeEvent()
     GLO.Sys = INT2.Sys;
     GLO.LineNo = INT2.LineNo;
     GLO.App = "IN";
+    RefreshListValues();
     return TakeGovernedEvent(*this, m_rights, [this] { return WindowManager::TakeEvent(); });
 }
 
@@ -452,7 +455,7 @@ Byte LineForm::TakeWindowEvent()
     switch (EventNumber()) {
     case Event::Reload:
         if (m_lists_ready) {
-            for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+            for (NqvSql1* list : Lists()) {
                 list->Reset(true);
             }
         }
@@ -461,7 +464,7 @@ Byte LineForm::TakeWindowEvent()
         RefreshRights();
         break;
     case Event::Sized: {
-        std::array<NqvSql1*, 4> lists = m_lists.InAcceptedOrder();
+        std::array<NqvSql1*, 4> lists = Lists();
         for (std::size_t at = 0; at < lists.size(); ++at) {
             if (m_state.reload[at] != 0 && m_lists_ready) {
                 m_state.reload[at] = 0;
@@ -493,8 +496,8 @@ Byte LineForm::TakeFieldEvent()
             Post(Event::NewSelection, list);
         }
     }
-    // The details follow the highlighted lot by the lot list itself.
-    return WindowManager::TakeFieldEvent();
+    const Byte answer = WindowManager::TakeFieldEvent();
+    return answer;
 }
 
 Byte LineForm::InsertAction()
@@ -532,7 +535,7 @@ Byte LineForm::TakeCompleted()
     }
     if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(true);
         }
         PrimeLineControls();

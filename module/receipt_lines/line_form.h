@@ -12,6 +12,7 @@
 #include "platform/volre/browse/file_drop_class.h"
 #include "platform/volre/framework/window_manager.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ public:
     // What the lists ask of the form.
     WindowManager& Manager() override { return *this; }
 
-    const LineListValues& ListValues() const override;
+    const LineListValues& ListValues() const override { return m_list_values; }
 
     Byte Request() const override { return WindowManager::Request(); }
 
@@ -63,6 +64,7 @@ public:
 
     bool Granted(int bit) const override { return m_rights.Granted(bit); }
 
+    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
     bool StoreLine() override;
 
     const AccessRights& Rights() const { return m_rights; }
@@ -111,6 +113,9 @@ private:
     bool LineIsReadOnly() const;
     void ApplyReadOnly();
     void RefreshRights();
+    void RefreshListValues();
+    // The four lists in the order the form updates and resets them.
+    std::array<NqvSql1*, 4> Lists();
 
     // The accepted handler's rules; StopEvent (5) stops the event, 0 lets it go on.
     Byte RuleBefore(int control);
@@ -176,7 +181,6 @@ private:
     bool SameItem() const;
     void MatchOrderLine();
     bool AcceptItem();
-    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
     void CallChangeUnit();
     void CallLotUpload();
 
@@ -185,8 +189,8 @@ private:
     AccessRights m_rights;
     LineFormLocalsBinding m_locals;
     LineFormFile m_file;
+    LineListValues m_list_values;
     LineLists m_lists;
-    mutable LineListValues m_list_values;
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
     FileDropClass m_unit_drop;

@@ -472,6 +472,19 @@ void LineLists::SetUp()
     }
 }
 
+void LineLists::SetQuantityPictures(bool four_decimals)
+{
+    Window& window = m_host.Manager().GetWindow();
+    const Value picture(std::string(four_decimals ? "@n-25.4" : "@n-25.2"));
+    const std::array<std::pair<std::string_view, int>, 4> columns { { { "?LIST", 3 }, { "?LIST", 5 }, { "?LIST:4", 2 },
+        { "?LIST:2", 3 } } };
+    for (const auto& [list, column] : columns) {
+        if (const int control = window.Find(list); control != 0) {
+            window.SetProp(control, Prop::ColumnPicture, picture, column);
+        }
+    }
+}
+
 Byte LineLists::TakeFieldEvent(int control, int event)
 {
     for (NqvSql1* list : std::array<NqvSql1*, 4> { &m_lots, &m_fifo, &m_details, &m_remarks }) {
