@@ -44,11 +44,20 @@ Byte LineForm::TakeAccepted()
 {
     const int control = Field();
     if (!InAcceptAll() && m_lists_ready) {
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
-            if (const Byte answer = list->TakeAccepted(control); answer != 0) {
-                return answer;
-            }
+        if (const Byte answer = m_lists.TakeAccepted(control); answer != 0) {
+            return answer;
         }
+    }
+    if (ViewOnly()) {
+        // A view changes nothing: its lookups answer for themselves, OK closes it.
+        const Byte answer = WindowManager::TakeAccepted();
+        const std::string& name = GetWindow().Name(control);
+        if (name == "?OK") {
+            Post(Event::CloseWindow);
+        } else if (name.starts_with("?CALLLOOKUP")) {
+            (void)RuleAfter(control);
+        }
+        return answer;
     }
     if (const Byte stop = RuleBefore(control); stop != LevelGoOn) {
         return stop;
@@ -140,18 +149,35 @@ bool LineForm::NegativeStockRefused(StockChange change)
     if (!counts || Decimal(INT2.Qty) == Decimal(0) || m_state.NoStockItem != 0) {
         return false;
     }
+    // A question that cannot be answered refuses the change (its box has been shown): stock is never
+    // risked on an unread answer.
+    bool failed = false;
+    auto ask = [&failed](const char* statement, std::vector<Value> values) {
+        const PassThroughAnswer answer = PassThroughSql({ statement, std::move(values), ResultField::AsLong });
+        failed = failed || answer.failed;
+        return answer.value.ToInt();
+    };
     bool check = false;
     if (GetConfig("CheckNegativeStock_", Value("0")) == "1") {
-        check = PassThroughLong({ kLineHasLots, LineKey(), ResultField::AsLong }) == 1;
+        check = ask(kLineHasLots, LineKey()) == 1;
     } else {
-        const Long lot = PassThroughLong({ kItemLot, { Value(m_state.SavedItemID.Trimmed()) }, ResultField::AsLong });
+        const auto lot = ask(kItemLot, { Value(m_state.SavedItemID.Trimmed()) });
         const bool lot_place = change == StockChange::Location
             ? m_state.LotItem == 1
-            : PassThroughLong({ kLocationUseLot, { Value(m_state.SavedLocationID.Trimmed()) }, ResultField::AsLong })
-                == 1;
+            : ask(kLocationUseLot, { Value(m_state.SavedLocationID.Trimmed()) }) == 1;
         check = lot == 2 && lot_place;
     }
-    if (!check || PassThroughLong({ kCheckNegativeLot, LineKey(), ResultField::AsLong }) != 1) {
+    if (failed) {
+        return true;
+    }
+    if (!check) {
+        return false;
+    }
+    const auto negative = ask(kCheckNegativeLot, LineKey());
+    if (failed) {
+        return true;
+    }
+    if (negative != 1) {
         return false;
     }
     switch (change) {
@@ -233,7 +259,7 @@ void LineForm::TakeOrderLine()
         // The box has been shown; the line goes on without the order line's remarks.
     }
     if (m_lists_ready) {
-        m_lists.remarks.Reset(true);
+        m_lists.Remarks().Reset(true);
     }
     INI26.ItemID = INT2.ItemID.str();
     ApplyLineItem();

@@ -59,6 +59,7 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
+    , m_lists(*this, ReceiptLineLists())
 {
     binding.SetLocals(&m_locals);
 }
@@ -94,6 +95,9 @@ void LineForm::Select(std::string_view name)
 
 void LineForm::PostAccepted(std::string_view name)
 {
+    if (ViewOnly()) {
+        return;
+    }
     Post(Event::Accepted, C(name));
 }
 
@@ -132,7 +136,7 @@ Byte LineForm::Init()
             AddHistoryField(C(control), *index);
         }
     }
-    AddUpdateFile(Access::INTRANSDTL, NewRecordKey::NextNumber);
+    AddUpdateFile(m_file);
     SetCancelControl(C("?CANCEL"));
     OpenRelations();
     if (m_state.IsView()) {
@@ -237,10 +241,7 @@ void LineForm::SetQuantityPictures()
     for (const std::string_view name : { "?PO:STOCK", "?TOLERANCE_" }) {
         window.SetProp(C(name), Prop::Picture, shown);
     }
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 3);
-    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 5);
-    window.SetProp(C("?LIST:4"), Prop::ColumnPicture, shown, 2);
-    window.SetProp(C("?LIST:2"), Prop::ColumnPicture, shown, 3);
+    m_lists.SetQuantityPictures(four);
 }
 
 void LineForm::SetOrderControls()
@@ -304,8 +305,24 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
-    SetUpLineLists(m_lists, *this);
+    RefreshListValues();
+    m_lists.SetUp();
     m_lists_ready = true;
+}
+
+std::array<NqvSql1*, 4> LineForm::Lists()
+{
+    return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
+}
+
+void LineForm::RefreshListValues()
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = m_state.MaxReceiveQty;
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
 }
 
 void LineForm::RefreshRights()
@@ -351,7 +368,7 @@ void LineForm::Open()
 {
     WindowManager::Open();
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->UpdateHeaders();
         }
     }
@@ -369,7 +386,7 @@ void LineForm::Reset(bool force)
         return;
     }
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(force);
         }
     }
@@ -379,7 +396,7 @@ void LineForm::Reset(bool force)
 void LineForm::Update()
 {
     if (m_lists_ready) {
-        for (NqvSql1* list : m_lists.InResetOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Update();
         }
     }
@@ -426,6 +443,7 @@ Byte LineForm::TakeEvent()
     GLO.Sys = INT2.Sys;
     GLO.LineNo = INT2.LineNo;
     GLO.App = "IN";
+    RefreshListValues();
     return TakeGovernedEvent(*this, m_rights, [this] { return WindowManager::TakeEvent(); });
 }
 
@@ -437,7 +455,7 @@ Byte LineForm::TakeWindowEvent()
     switch (EventNumber()) {
     case Event::Reload:
         if (m_lists_ready) {
-            for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+            for (NqvSql1* list : Lists()) {
                 list->Reset(true);
             }
         }
@@ -446,7 +464,7 @@ Byte LineForm::TakeWindowEvent()
         RefreshRights();
         break;
     case Event::Sized: {
-        std::array<NqvSql1*, 4> lists = m_lists.InAcceptedOrder();
+        std::array<NqvSql1*, 4> lists = Lists();
         for (std::size_t at = 0; at < lists.size(); ++at) {
             if (m_state.reload[at] != 0 && m_lists_ready) {
                 m_state.reload[at] = 0;
@@ -466,16 +484,8 @@ Byte LineForm::TakeFieldEvent()
     const int control = Field();
     const auto event = static_cast<int>(EventNumber());
     if (m_lists_ready) {
-        const std::array<std::pair<std::string_view, NqvSql1*>, 4> lists { { { "?LIST", &m_lists.lots },
-            { "?LIST:2", &m_lists.fifo }, { "?LIST:4", &m_lists.lot_details }, { "?LIST:3", &m_lists.remarks } } };
-        for (const auto& [name, list] : lists) {
-            if (control == C(name)) {
-                const Byte answer = list->TakeFieldEvent(control, event);
-                list->SetSortColor();
-                if (answer != 0) {
-                    return answer;
-                }
-            }
+        if (const Byte answer = m_lists.TakeFieldEvent(control, event); answer != 0) {
+            return answer;
         }
     }
     if (control == C("?CURRENTTAB") && !InAcceptAll() && EventNumber() == Event::NewSelection) {
@@ -487,29 +497,45 @@ Byte LineForm::TakeFieldEvent()
         }
     }
     const Byte answer = WindowManager::TakeFieldEvent();
-    if (m_lists_ready && control == C("?LIST")) {
-        // The details follow the highlighted lot.
-        m_lists.lot_details.ResetRows();
-        m_lists.lot_details.ResetQueue();
-    }
     return answer;
+}
+
+Byte LineForm::InsertAction()
+{
+    const Byte written = WindowManager::InsertAction();
+    if (written == LevelGoOn) {
+        AfterStored();
+    }
+    return written;
+}
+
+Byte LineForm::ChangeAction()
+{
+    const Byte written = WindowManager::ChangeAction();
+    if (written == LevelGoOn) {
+        AfterStored();
+    }
+    return written;
+}
+
+void LineForm::AfterStored()
+{
+    // Only a stored line moves the next line's default location, the item's last price and the price log.
+    LastLineLocation = INT2.LocationID.str();
+    AfterOk();
 }
 
 Byte LineForm::TakeCompleted()
 {
     const bool inserting = m_state.IsInsert();
+    const int stored = InsertedCount();
     const Byte answer = WindowManager::TakeCompleted();
-    if (answer != LevelGoOn || Response() == ResponseCancelled) {
+    if (answer != LevelGoOn) {
         return answer;
     }
-    // What follows a stored line: the shared last location, the item's last price and the price log.
-    if (!m_state.IsView() && !m_state.IsDelete()) {
-        LastLineLocation = INT2.LocationID.str();
-        AfterOk();
-    }
-    if (inserting && m_state.settings.quick_form && !GetWindow().IsClosed()) {
+    if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
-        for (NqvSql1* list : m_lists.InAcceptedOrder()) {
+        for (NqvSql1* list : Lists()) {
             list->Reset(true);
         }
         PrimeLineControls();
@@ -520,6 +546,7 @@ Byte LineForm::TakeCompleted()
         }
         m_state.Loc.QtyUnitText = "";
         m_state.Loc.UserDefinedDesc = "";
+        m_tax_rows.reset();
         Redraw();
     }
     return answer;
@@ -535,7 +562,11 @@ Byte LineForm::TakeCloseEvent()
         return answer;
     }
     if (m_state.IsInsert()) {
-        RemoveUnstoredLineRows();
+        if (m_file.StoredEarly()) {
+            m_file.RemoveEarlyRow();
+        } else {
+            RemoveUnstoredLineRows();
+        }
         return answer;
     }
     if (Access::INTRANSDTL.TryFetch(INT2.KEY1) == 0 && !HeaderLocked()) {

@@ -3,14 +3,16 @@
 #include "module/frame/access_rights.h"
 #include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/price_lookup.h"
+#include "module/receipt_lines/line_form_file.h"
 #include "module/receipt_lines/line_form_kind.h"
-#include "module/receipt_lines/line_form_lists.h"
 #include "module/receipt_lines/line_form_locals.h"
 #include "module/receipt_lines/line_form_state.h"
+#include "module/receipt_lines/line_lists.h"
 #include "platform/ui/message_box.h"
 #include "platform/volre/browse/file_drop_class.h"
 #include "platform/volre/framework/window_manager.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,9 @@ class RecordBinding;
 
 // The window manager of a document's line form: one line of the document in INTRANSHDR, in the INTRANSDTL
 // buffer, inserted, changed, viewed or deleted. The kind row holds what differs between the document kinds.
-class LineForm final : public WindowManager {
+class LineForm final
+    : public WindowManager
+    , public LineListHost {
 public:
     LineForm(Window& window, const LineFormKind& kind, const LineFormState& arguments, RecordBinding& binding);
 
@@ -39,6 +43,8 @@ public:
     void SetAlerts() override;
     Byte TakeAccepted() override;
     Byte TakeCompleted() override;
+    Byte InsertAction() override;
+    Byte ChangeAction() override;
     Byte TakeCloseEvent() override;
     Byte TakeEvent() override;
     Byte TakeFieldEvent() override;
@@ -46,6 +52,20 @@ public:
     void Update() override;
 
     LineFormState& State() { return m_state; }
+
+    // What the lists ask of the form.
+    WindowManager& Manager() override { return *this; }
+
+    const LineListValues& ListValues() const override { return m_list_values; }
+
+    Byte Request() const override { return WindowManager::Request(); }
+
+    bool InAcceptAll() const override { return WindowManager::InAcceptAll(); }
+
+    bool Granted(int bit) const override { return m_rights.Granted(bit); }
+
+    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
+    bool StoreLine() override;
 
     const AccessRights& Rights() const { return m_rights; }
 
@@ -93,6 +113,9 @@ private:
     bool LineIsReadOnly() const;
     void ApplyReadOnly();
     void RefreshRights();
+    void RefreshListValues();
+    // The four lists in the order the form updates and resets them.
+    std::array<NqvSql1*, 4> Lists();
 
     // The accepted handler's rules; StopEvent (5) stops the event, 0 lets it go on.
     Byte RuleBefore(int control);
@@ -114,6 +137,7 @@ private:
     Byte ChangeUnitRule();
     Byte OkChecks();
     void AfterOk();
+    void AfterStored();
     Byte AddTrailerRule();
     Byte LineTypeRule();
     Byte AllocateRule();
@@ -157,8 +181,6 @@ private:
     bool SameItem() const;
     void MatchOrderLine();
     bool AcceptItem();
-    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
-    bool StoreLine();
     void CallChangeUnit();
     void CallLotUpload();
 
@@ -166,7 +188,9 @@ private:
     LineFormState m_state;
     AccessRights m_rights;
     LineFormLocalsBinding m_locals;
-    LineFormLists m_lists;
+    LineFormFile m_file;
+    LineListValues m_list_values;
+    LineLists m_lists;
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
     FileDropClass m_unit_drop;

@@ -73,11 +73,15 @@ void LineForm::CallLotUpload()
 
 bool LineForm::StoreLine()
 {
-    if (LineStored()) {
-        return Access::INTRANSDTL.TryUpdate() == 0;
+    if (m_state.IsInsert()) {
+        if (const std::string why = m_file.Store(); !why.empty()) {
+            ReportError("add", why);
+            return false;
+        }
+        return true;
     }
-    if (Access::INTRANSDTL.TryInsert() != 0) {
-        Warn("The line could not be stored.");
+    if (const std::string why = m_file.UpdateRecord(); !why.empty()) {
+        ReportError("change", why);
         return false;
     }
     return true;

@@ -434,7 +434,7 @@ Byte LineForm::CsvRule()
 {
     // The upload's lots need the line stored first; a new line is stored here, and removed again with its
     // lots when the operator cancels the form.
-    if (!LineStored() && !StoreLine()) {
+    if (!StoreLine()) {
         return kStopEvent;
     }
     CallLotUpload();

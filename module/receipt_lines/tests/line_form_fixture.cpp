@@ -30,8 +30,9 @@ void LineFormTest::SetUp()
     GLO.ReceiptBC = 0;
     Exec("INSERT INTO INTransHdr (SiteID, Sys, PeriodID, EntityID, XRPeriod, TrNo, TrDate, TrTime, TrType, TransCode, "
          "ProjectID, SuppID, TOP_ID, TOP_Days, TaxCalc, CurrencyID, XRPeriodTax, Approved, Posted, Void_, Saved_, "
-         "SuppShipTo, Created_by) VALUES ('JKT', ?, 202612, 'PTA', 202612, 'GRL-2612-0009', '2026-12-20', 3600001, "
-         "'RCVL', 1, '', 'S001', 'N30', 30, 'E', 'IDR', 202612, 0, 0, 0, 1, 'S001-CKR', 'CLERK')",
+         "SuppShipTo, Created_by, String1, String2) VALUES ('JKT', ?, 202612, 'PTA', 202612, 'GRL-2612-0009', "
+         "'2026-12-20', 3600001, "
+         "'RCVL', 1, '', 'S001', 'N30', 30, 'E', 'IDR', 202612, 0, 0, 0, 1, 'S001-CKR', 'CLERK', 'WHS', 'CC-100')",
         { Value(kHeaderSys) });
     Exec("INSERT INTO PSTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, LocationID, ProjectID, QT, UnitID, Qty, "
          "Description, Remarks, UnitPrice, GrossAmt, Taxable, TaxAmt, NetAmt, TaxGroupID, LineType, Closed_) VALUES "

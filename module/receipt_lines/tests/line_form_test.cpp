@@ -31,6 +31,11 @@ TEST_F(LineFormTest, AnOrderLinePickedForANewLineFillsTheLineAndOkStoresIt)
     EXPECT_EQ(
         Scalar("SELECT TaxTypeID || '/' || TaxAmt FROM INTransTaxDtl WHERE Sys = ?", { Value(kHeaderSys) }).ToText(),
         "VAT/1120000000");
+    // The order line's remark came with it.
+    EXPECT_EQ(Scalar("SELECT Remarks FROM ZVAdditionalRemarksDetail WHERE App = 'IN' AND Sys = ? AND LineNo = 1",
+                  { Value(kHeaderSys) })
+                  .ToText(),
+        "Deliver to dock 3, mornings only.");
 }
 
 } // namespace
