@@ -993,10 +993,11 @@ void WindowView::UpdateSelection(int control)
         auto* table = static_cast<QTableView*>(entry.widget);
         if (selection > 0) {
             const QModelIndex index = entry.model->index(selection - 1, 0);
+            // A row brought into view stands in the middle, the rows before it above it (asked before the view
+            // scrolls to the new current row by itself).
+            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
             table->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            // A row brought into view stands in the middle, the rows before it above it.
-            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
             table->scrollTo(index, in_view ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
         } else {
             table->selectionModel()->clear();
