@@ -262,6 +262,64 @@ TEST_F(ReturnLinksTest, AnApprovedReturnKeepsItsLinksAlsoAfterTheListRegainsTheF
     }
 }
 
+struct LockCase {
+    std::string name;
+    std::string setup;
+};
+
+class LockedReturnLinks
+    : public ReturnLinksTest
+    , public ::testing::WithParamInterface<LockCase> { };
+
+TEST_P(LockedReturnLinks, OfferChangeButNeitherInsertNorDelete)
+{
+    StoreLink(1, "1");
+    Exec(GetParam().setup);
+    m_display.script.In(kLinks).ChooseRow("?LIST", 1).Key(kDeleteKey).Key(kInsertKey).Close();
+    RunLinks();
+    EXPECT_EQ(Links(), "1:10000:120000:0");
+    ASSERT_FALSE(m_display.snapshots.empty());
+    EXPECT_FALSE(Last().At("?INSERT").enabled);
+    EXPECT_FALSE(Last().At("?DELETE").enabled);
+    EXPECT_TRUE(Last().At("?CHANGE").enabled);
+}
+
+// The period is the user's current one, not the document's.
+INSTANTIATE_TEST_SUITE_P(States, LockedReturnLinks,
+    ::testing::Values(LockCase { "Approved", "UPDATE INTransHdr SET Approved = 1 WHERE Sys = 202" },
+        LockCase { "Void", "UPDATE INTransHdr SET Void_ = 1 WHERE Sys = 202" },
+        LockCase {
+            "ApprovedByOneApprover", "UPDATE INTransHdrApproval SET Approved = 1 WHERE Sys = 202 AND ApproverNo = 1" },
+        LockCase { "CurrentPeriodClosed", "UPDATE ZVPeriod SET Status = 2 WHERE PeriodID = 202612" },
+        LockCase { "CurrentPeriodInEntryOnly", "UPDATE ZVPeriod SET Status = 1 WHERE PeriodID = 202612" }),
+    [](const auto& tested) { return tested.param.name; });
+
+TEST_F(ReturnLinksTest, FourQuantityDecimalsWhenTheSettingSaysSo)
+{
+    SetConfig("IN_QtyFormat2", "4");
+    StoreLink(1, "1.2345");
+    m_display.script.In(kLinks).ChooseRow("?LIST", 1).Key(kChangeKey);
+    m_display.script.In(kForm).Press("?CANCEL");
+    m_display.script.In(kLinks).Close();
+    RunLinks();
+    const std::string shown = m_display.script.TranscriptText();
+    for (const char* change :
+        { "?LIST (7) column 2 column-picture (7E05h) = \"@n-25.4\"", "?INR:QT (7) picture (7D0Eh) = \"@n-25.4\"",
+            "?INR:QTY (10) picture (7D0Eh) = \"@n-25.4\"", "?INR:QTY (10) shows \"14.8140\"" }) {
+        EXPECT_NE(shown.find(change), std::string::npos) << change << " in\n" << shown;
+    }
+}
+
+TEST_F(ReturnLinksTest, WithoutTheAccessRightTheListDoesNotOpen)
+{
+    Grant(kLinks, 0U);
+    m_display.script.ExpectMessage(
+        std::string(kAccessRestrictedText), std::string(kAccessRestrictedTitle), Icon::Exclamation);
+    RunLinks();
+    EXPECT_EQ(GlobalResponse, ResponseCancelled);
+    EXPECT_TRUE(m_display.snapshots.empty());
+}
+
 TEST_F(ReturnLinksTest, ALockedReturnRefusesADeleteRequestedPastTheList)
 {
     StoreLink(1, "1");
