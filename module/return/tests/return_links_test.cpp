@@ -386,40 +386,48 @@ TEST_F(ReturnLinksTest, DeletingTheReturnLineOrTheReturnRemovesItsLinks)
 // The receipt's unapproval reads the links: a receipt that a return not void gives back stays approved.
 TEST_F(ReturnLinksTest, AReceiptGivenBackCanBeUnapprovedOnlyOnceTheReturnIsVoid)
 {
-    // Only the open return gives the receipt back, and the receipt is unposted again.
+    // Only the open return gives the receipt back.
     Exec("DELETE FROM INReturnDtl WHERE Sys = 201");
     InsertLink(1, "1");
     m_display.script.In(kLinks).Close();
     RunLinks();
     ASSERT_EQ(Links(), "1:10000:120000:14583333");
+    // The receipt is unposted again; its second approver, SUPER, takes their approval back.
     Exec("UPDATE INTransHdr SET Posted = 0 WHERE Sys = 101");
-    Exec("INSERT OR REPLACE INTO INTransHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo)"
-         " VALUES ('JKT', 101, 1, 'CLERK', 1, 1)");
-
-    const auto unapprove_button = [] {
+    LogIn("SUPER");
+    const DisplayScope scope(m_display);
+    // The header form's Unapprove button of that row, pressed when it is enabled and `press` says so.
+    const auto unapprove = [](bool press) {
         Access::INTRANSHDR.Open();
         Access::INTRANSHDRAPPROVAL.Open();
         INT4.SiteID = "JKT";
         INT4.Sys = 101;
         INT6.SiteID = "JKT";
         INT6.Sys = 101;
-        INT6.ApproverNo = 1;
+        INT6.ApproverNo = 2;
         approval::FormButton button;
+        auto outcome = approval::Outcome::RowMissing;
         if (Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0 && Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0) {
             button = approval::FormApproveButton(true, false, ds_CurrentLevel(GLO.AppNumQueue.Get()));
+            if (press && button.enabled) {
+                outcome = approval::UnapproveTransaction(
+                    approval::kReceipt, button.approver, approval::ReadRule(approval::Path::Form));
+            }
         }
         Access::INTRANSHDRAPPROVAL.Close();
         Access::INTRANSHDR.Close();
-        return button;
+        return std::pair { button, outcome };
     };
-    const DisplayScope scope(m_display);
-    const approval::FormButton while_returned = unapprove_button();
+    const auto [while_returned, not_pressed] = unapprove(true);
     EXPECT_EQ(while_returned.caption, "Unapprove");
     EXPECT_FALSE(while_returned.enabled);
+    EXPECT_EQ(not_pressed, approval::Outcome::RowMissing);
 
     Exec("UPDATE INTransHdr SET Void_ = 1 WHERE Sys = 202");
-    const approval::FormButton once_void = unapprove_button();
+    const auto [once_void, written] = unapprove(true);
     EXPECT_TRUE(once_void.enabled);
+    EXPECT_EQ(written, approval::Outcome::Written);
+    EXPECT_EQ(Scalar("SELECT Approved FROM INTransHdrApproval WHERE Sys = 101 AND ApproverNo = 2").ToInt(), 0);
 }
 
 } // namespace
