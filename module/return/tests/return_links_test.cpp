@@ -396,8 +396,8 @@ TEST_F(ReturnLinksTest, AReceiptGivenBackCanBeUnapprovedOnlyOnceTheReturnIsVoid)
     Exec("UPDATE INTransHdr SET Posted = 0 WHERE Sys = 101");
     LogIn("SUPER");
     const DisplayScope scope(m_display);
-    // The header form's Unapprove button of that row, pressed when it is enabled and `press` says so.
-    const auto unapprove = [](bool press) {
+    // The header form's Unapprove button of that row, pressed when it is enabled.
+    const auto unapprove = [] {
         Access::INTRANSHDR.Open();
         Access::INTRANSHDRAPPROVAL.Open();
         INT4.SiteID = "JKT";
@@ -409,7 +409,7 @@ TEST_F(ReturnLinksTest, AReceiptGivenBackCanBeUnapprovedOnlyOnceTheReturnIsVoid)
         auto outcome = approval::Outcome::RowMissing;
         if (Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0 && Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0) {
             button = approval::FormApproveButton(true, false, ds_CurrentLevel(GLO.AppNumQueue.Get()));
-            if (press && button.enabled) {
+            if (button.enabled) {
                 outcome = approval::UnapproveTransaction(
                     approval::kReceipt, button.approver, approval::ReadRule(approval::Path::Form));
             }
@@ -418,13 +418,13 @@ TEST_F(ReturnLinksTest, AReceiptGivenBackCanBeUnapprovedOnlyOnceTheReturnIsVoid)
         Access::INTRANSHDR.Close();
         return std::pair { button, outcome };
     };
-    const auto [while_returned, not_pressed] = unapprove(true);
+    const auto [while_returned, not_pressed] = unapprove();
     EXPECT_EQ(while_returned.caption, "Unapprove");
     EXPECT_FALSE(while_returned.enabled);
     EXPECT_EQ(not_pressed, approval::Outcome::RowMissing);
 
     Exec("UPDATE INTransHdr SET Void_ = 1 WHERE Sys = 202");
-    const auto [once_void, written] = unapprove(true);
+    const auto [once_void, written] = unapprove();
     EXPECT_TRUE(once_void.enabled);
     EXPECT_EQ(written, approval::Outcome::Written);
     EXPECT_EQ(Scalar("SELECT Approved FROM INTransHdrApproval WHERE Sys = 101 AND ApproverNo = 2").ToInt(), 0);
