@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 
 namespace tv::qtview {
 
@@ -22,11 +23,6 @@ constexpr int kRowsPerColumn = 6;
 // Fields are as wide as their picture, up to this many characters.
 constexpr int kMaxFieldCharacters = 40;
 constexpr int kMinFieldCharacters = 3;
-
-bool IsValueString(const ControlDef& definition)
-{
-    return definition.kind == ControlKind::String && !definition.use.empty();
-}
 
 bool IsFieldKind(ControlKind kind)
 {
@@ -89,8 +85,11 @@ FormLayout::FormLayout(const Window& window, WidgetOf widget_of, Buddy buddy)
 bool FormLayout::IsCaption(int control) const
 {
     const auto& definition = m_window.Definition(control);
+    // A fixed text with a word in it is a caption; a lone mark ("-") stands between the values of its row.
+    const bool worded = std::any_of(definition.text.begin(), definition.text.end(),
+        [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
     return definition.kind == ControlKind::Prompt
-        || (definition.kind == ControlKind::String && definition.use.empty() && !definition.text.empty());
+        || (definition.kind == ControlKind::String && definition.use.empty() && worded);
 }
 
 bool FormLayout::IsInlineGroup(int control) const
@@ -109,9 +108,9 @@ bool FormLayout::IsInlineGroup(int control) const
 bool FormLayout::IsRowItem(int control) const
 {
     const auto& definition = m_window.Definition(control);
-    return IsFieldKind(definition.kind) || IsValueString(definition) || definition.kind == ControlKind::Check
-        || definition.kind == ControlKind::Option || definition.kind == ControlKind::Image
-        || definition.kind == ControlKind::Progress || IsInlineGroup(control);
+    return IsFieldKind(definition.kind) || definition.kind == ControlKind::String
+        || definition.kind == ControlKind::Check || definition.kind == ControlKind::Option
+        || definition.kind == ControlKind::Image || definition.kind == ControlKind::Progress || IsInlineGroup(control);
 }
 
 bool FormLayout::IsWide(int control) const

@@ -136,6 +136,9 @@ std::string Trim(std::string text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Pixels kept beyond placed controls at the right and bottom of their container.
+constexpr int kPlacedMargin = 8;
+
 // The key code of Enter, which a list answers as its default action (select, or change).
 constexpr int kEnterKey = 13;
 
@@ -471,7 +474,6 @@ void WindowView::LayOut(int container, QWidget* host, const std::vector<int>& ch
 
 void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<int>& children, const DialogUnits& units)
 {
-    (void)host;
     // Positions count from the window's top left, whatever holds the control.
     int origin_x = 0;
     int origin_y = 0;
@@ -511,6 +513,23 @@ void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<i
     for (int child : children) {
         FitCaption(At(child).widget, neighbours);
     }
+    if (container != 0 && !m_window.Definition(container).x && InForm(container)) {
+        // Placed controls in a container the form places (a tab): the form leaves them their room.
+        QRect used;
+        for (QWidget* neighbour : neighbours) {
+            used = used.united(neighbour->geometry());
+        }
+        host->setMinimumSize(used.right() + kPlacedMargin, used.bottom() + kPlacedMargin);
+    }
+}
+
+bool WindowView::InForm(int control) const
+{
+    int holder = m_window.Parent(control);
+    if (m_window.Definition(control).kind == ControlKind::Tab && holder != 0) {
+        holder = m_window.Parent(holder); // a tab's place is its sheet's
+    }
+    return !AllPositioned(m_window.Children(holder));
 }
 
 bool WindowView::HasNoRoomForCaption(int control) const

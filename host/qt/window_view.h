@@ -80,6 +80,8 @@ private:
     void LayOut(int container, QWidget* host, const std::vector<int>& children);
     void PlaceAbsolute(int container, QWidget* host, const std::vector<int>& children, const DialogUnits& units);
     bool AllPositioned(const std::vector<int>& children) const;
+    // The control is placed by the form its container's controls make, not at a position of its own.
+    bool InForm(int control) const;
     bool HasNoRoomForCaption(int control) const;
     void ConnectActions(int control);
     void UpdateText(int control, bool force = false);

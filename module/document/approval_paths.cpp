@@ -47,10 +47,15 @@ bool FetchRow(Short number)
     return Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0;
 }
 
-// W: the header written back as it stands, then the approver's row marked approved today.
-Outcome WriteApproval(Short number)
+// W: the header written back as it stands, then the approver's row marked approved today. The list's buffer
+// is the row as it was highlighted: it is read again first, so that nothing stored since (a print mark, the
+// server's totals) is written back over.
+Outcome WriteApproval(Short number, Path path)
 {
     if (!FetchRow(number)) {
+        return Outcome::RowMissing;
+    }
+    if (path == Path::List && Access::INTRANSHDR.TryFetch(INT4.KEY1) != 0) {
         return Outcome::RowMissing;
     }
     Access::INTRANSHDR.Put();
@@ -70,7 +75,7 @@ Outcome Approve(CheckRun& run, std::span<const Step> steps)
     if (const Verdict verdict = RunSteps(steps, run); verdict != Verdict::Pass) {
         return FromVerdict(verdict);
     }
-    return WriteApproval(run.approver.number);
+    return WriteApproval(run.approver.number, run.path);
 }
 
 void FetchType()
@@ -186,11 +191,15 @@ Outcome UnapproveTransaction(const DocumentKind& kind, const Approver& approver,
     }
     INT6.Approved = 0;
     INT6.ApprovedDate = Date();
-    // A failed log entry is shown and the unapproval stands.
+    // The log tells of an unapproval that happened: the row is saved first. A failed log entry is shown and the
+    // unapproval stands.
+    if (Access::INTRANSHDRAPPROVAL.Update() != 0) {
+        return Outcome::Refused;
+    }
     PassThroughSql(
         { kLogCall, { Value(0), Value(UnapproveLogText()), Value("IN"), Value("Transactions"), Value("Approve") },
             ResultField::None, VariantOf(Statement::ExceptionLog, Path::Form) });
-    return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;
+    return Outcome::Written;
 }
 
 } // namespace tv::approval

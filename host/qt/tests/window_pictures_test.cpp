@@ -14,6 +14,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdlib>
@@ -103,6 +105,27 @@ public:
     // Draws a window that is not one of the model's (the print preview) in the same way.
     void Draw(const std::string& name, QWidget* widget)
     {
+        DrawAsShown(name, widget);
+        // Every other tab of its sheets too, drawn only: the window is not told.
+        for (auto* sheet : widget->findChildren<QTabWidget*>()) {
+            if (!sheet->isVisible() || !sheet->tabBar()->isVisible()) {
+                continue;
+            }
+            const int shown = sheet->currentIndex();
+            for (int tab = 0; tab < sheet->count(); ++tab) {
+                if (tab != shown && sheet->isTabVisible(tab) && sheet->isTabEnabled(tab)) {
+                    sheet->setCurrentIndex(tab);
+                    DrawAsShown(
+                        name + "-" + sheet->objectName().mid(1).toStdString() + "-" + std::to_string(tab + 1), widget);
+                }
+            }
+            sheet->setCurrentIndex(shown);
+        }
+    }
+
+private:
+    void DrawAsShown(const std::string& name, QWidget* widget)
+    {
         for (int round = 0; round < 3; ++round) {
             QApplication::processEvents();
         }
@@ -114,7 +137,6 @@ public:
         pictures.push_back(std::move(picture));
     }
 
-private:
     void Draw(const Window& window)
     {
         QWidget* widget = m_shown.WindowWidget(window);
@@ -292,7 +314,9 @@ TEST_P(WindowPictures, TheClerksWindowsFitTheScreenWithNothingCutOrCovered)
 
     std::vector<std::string> drawn;
     for (const Picture& picture : screen.display.pictures) {
-        drawn.push_back(picture.name);
+        if (picture.name.find("-", picture.name.find('-') + 1) == std::string::npos) {
+            drawn.push_back(picture.name); // the window as it opened, not its other tabs
+        }
     }
     EXPECT_EQ(drawn,
         (std::vector<std::string> {

@@ -52,11 +52,14 @@ const std::set<std::string> kStockBalancePickers { "SelectLocation_Rec", "Select
 std::vector<ListPlanCase> ListPlanCases()
 {
     std::vector<ListPlanCase> cases;
-    ListPlanCase receipts { "TReceipt", "talvo003", {}, true, { "APS4:SuppName" } };
-    for (const auto& choice : document_list::kSortChoices) {
-        receipts.sorts.push_back({ std::string(choice.text), std::string(choice.field) });
+    // The two document lists of a period share their sort choices.
+    for (ListPlanCase documents : { ListPlanCase { "TReceipt", "talvo003", {}, true, { "APS4:SuppName" } },
+             ListPlanCase { "TReceiptReturn", "talvo008", {}, true, { "APS4:SuppName" } } }) {
+        for (const auto& choice : document_list::kSortChoices) {
+            documents.sorts.push_back({ std::string(choice.text), std::string(choice.field) });
+        }
+        cases.push_back(std::move(documents));
     }
-    cases.push_back(std::move(receipts));
     for (const pickers::PickerMember* member : pickers::AllPickers()) {
         ListPlanCase picker { std::string(member->procedure), std::string(member->resource), {}, false, {} };
         if (kStockBalancePickers.contains(picker.procedure)) {
