@@ -59,9 +59,20 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
-    , m_lists(*this, ReceiptLineLists())
+    , m_lists(*this, *kind.lists)
 {
     binding.SetLocals(&m_locals);
+}
+
+const LineListValues& LineForm::ListValues() const
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = Decimal(m_state.MaxReceiveQty);
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
+    return m_list_values;
 }
 
 void LineForm::Show(std::string_view name, bool shown)
@@ -305,7 +316,6 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
-    RefreshListValues();
     m_lists.SetUp();
     m_lists_ready = true;
 }
@@ -313,16 +323,6 @@ void LineForm::SetUpLists()
 std::array<NqvSql1*, 4> LineForm::Lists()
 {
     return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
-}
-
-void LineForm::RefreshListValues()
-{
-    m_list_values.UsePriceList = m_state.UsePriceList;
-    m_list_values.PriceHeld = m_state.PriceHeld;
-    m_list_values.UseOrder = m_state.UseOrder;
-    m_list_values.LotLimit = m_state.MaxReceiveQty;
-    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
-    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
 }
 
 void LineForm::RefreshRights()
@@ -443,7 +443,6 @@ Byte LineForm::TakeEvent()
     GLO.Sys = INT2.Sys;
     GLO.LineNo = INT2.LineNo;
     GLO.App = "IN";
-    RefreshListValues();
     return TakeGovernedEvent(*this, m_rights, [this] { return WindowManager::TakeEvent(); });
 }
 
@@ -496,8 +495,8 @@ Byte LineForm::TakeFieldEvent()
             Post(Event::NewSelection, list);
         }
     }
-    const Byte answer = WindowManager::TakeFieldEvent();
-    return answer;
+    // The details follow the highlighted lot by the lot list itself.
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte LineForm::InsertAction()

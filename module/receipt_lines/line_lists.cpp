@@ -2,6 +2,7 @@
 
 #include "module/document/stored_header.h"
 #include "module/frame/list_setup.h"
+#include "module/frame/not_built_yet.h"
 #include "module/receipt_lines/line_quantity.h"
 #include "platform/perdovaske/lots/lot_forms.h"
 #include "platform/perdovaske/numbering/add_remarks.h"
@@ -158,7 +159,11 @@ Byte LotList::CallUpdate(Byte request)
 {
     GlobalRequest = RequestShown(request, m_showing);
     const LineListValues& values = m_host.ListValues();
-    m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    if (m_kind.lot_form != nullptr) {
+        m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    } else {
+        NotBuiltYet("the lot form");
+    }
     const Byte response = GlobalResponse;
     KeepPlace(*this, request, response);
     if (!m_host.InAcceptAll()) {
@@ -461,19 +466,6 @@ void LineLists::SetUp()
         m_lots.SetFetchRecord(1);
         BindLineNames(m_lots);
         SetUpList(m_lots, manager, setup);
-    }
-}
-
-void LineLists::SetQuantityPictures(bool four_decimals)
-{
-    Window& window = m_host.Manager().GetWindow();
-    const Value picture(std::string(four_decimals ? "@n-25.4" : "@n-25.2"));
-    const std::array<std::pair<std::string_view, int>, 4> columns { { { "?LIST", 3 }, { "?LIST", 5 }, { "?LIST:4", 2 },
-        { "?LIST:2", 3 } } };
-    for (const auto& [list, column] : columns) {
-        if (const int control = window.Find(list); control != 0) {
-            window.SetProp(control, Prop::ColumnPicture, picture, column);
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_sql1.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -158,15 +159,17 @@ public:
     // In the form's order: FIFO layers, remarks, lot details, lots (which loads, and so filters the details).
     // Controls by ?-name: ?LIST, ?LIST:2, ?LIST:3, ?LIST:4 and their ?INSERT[:n], ?CHANGE[:n], ?DELETE[:n].
     void SetUp();
-    // Column pictures of the quantity columns by setting "IN_QtyFormat1": "@n-25.4" with 4 decimals, else
-    // "@n-25.2".
-    void SetQuantityPictures(bool four_decimals);
     // The field event of a list control goes to its list; its answer (0 when the control is no list's).
     Byte TakeFieldEvent(int control, int event);
     // An accepted button of a list runs its action; its answer (0 when the control is no list's).
     Byte TakeAccepted(int control);
     // Reload all four (the reload event), forced or not.
     void ResetAll(bool force);
+
+    // In the order the accepted handler asks them, and the order the form updates and resets them.
+    std::array<NqvSql1*, 4> InAcceptedOrder() { return { &m_lots, &m_fifo, &m_details, &m_remarks }; }
+
+    std::array<NqvSql1*, 4> InResetOrder() { return { &m_fifo, &m_remarks, &m_details, &m_lots }; }
 
     LotList& Lots() { return m_lots; }
 
