@@ -252,7 +252,10 @@ void LineForm::SetQuantityPictures()
     for (const std::string_view name : { "?PO:STOCK", "?TOLERANCE_" }) {
         window.SetProp(C(name), Prop::Picture, shown);
     }
-    m_lists.SetQuantityPictures(four);
+    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 3);
+    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 5);
+    window.SetProp(C("?LIST:4"), Prop::ColumnPicture, shown, 2);
+    window.SetProp(C("?LIST:2"), Prop::ColumnPicture, shown, 3);
 }
 
 void LineForm::SetOrderControls()
@@ -320,11 +323,6 @@ void LineForm::SetUpLists()
     m_lists_ready = true;
 }
 
-std::array<NqvSql1*, 4> LineForm::Lists()
-{
-    return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
-}
-
 void LineForm::RefreshRights()
 {
     m_rights.Refresh(GetWindow());
@@ -368,7 +366,7 @@ void LineForm::Open()
 {
     WindowManager::Open();
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->UpdateHeaders();
         }
     }
@@ -386,7 +384,7 @@ void LineForm::Reset(bool force)
         return;
     }
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Reset(force);
         }
     }
@@ -396,7 +394,7 @@ void LineForm::Reset(bool force)
 void LineForm::Update()
 {
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Update();
         }
     }
@@ -454,7 +452,7 @@ Byte LineForm::TakeWindowEvent()
     switch (EventNumber()) {
     case Event::Reload:
         if (m_lists_ready) {
-            for (NqvSql1* list : Lists()) {
+            for (NqvSql1* list : m_lists.InResetOrder()) {
                 list->Reset(true);
             }
         }
@@ -463,7 +461,7 @@ Byte LineForm::TakeWindowEvent()
         RefreshRights();
         break;
     case Event::Sized: {
-        std::array<NqvSql1*, 4> lists = Lists();
+        std::array<NqvSql1*, 4> lists = m_lists.InAcceptedOrder();
         for (std::size_t at = 0; at < lists.size(); ++at) {
             if (m_state.reload[at] != 0 && m_lists_ready) {
                 m_state.reload[at] = 0;
@@ -534,7 +532,7 @@ Byte LineForm::TakeCompleted()
     }
     if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Reset(true);
         }
         PrimeLineControls();

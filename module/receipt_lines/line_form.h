@@ -112,8 +112,6 @@ private:
     bool LineIsReadOnly() const;
     void ApplyReadOnly();
     void RefreshRights();
-    // The four lists in the order the form updates and resets them.
-    std::array<NqvSql1*, 4> Lists();
 
     // The accepted handler's rules; StopEvent (5) stops the event, 0 lets it go on.
     Byte RuleBefore(int control);
@@ -133,6 +131,7 @@ private:
     Byte SecondaryQuantityRule();
     Byte UnitRule();
     Byte ChangeUnitRule();
+    Byte ChangePriceRule();
     Byte OkChecks();
     void AfterOk();
     void AfterStored();

@@ -381,3 +381,25 @@ TEST_F(LineFormTest, TheExtraFieldsValueListFillsTheField)
 
 } // namespace
 } // namespace tv::testing
+
+namespace tv::testing {
+namespace {
+
+TEST_F(LineFormTest, AHigherPriceComesThroughTheChangePriceDialog)
+{
+    Grant("ChangePriceReceive", kAllAreas);
+    LoadHeader();
+    PickBottleOrderLine(m_form.script);
+    m_form.script.In("fReceiptDtl").Type("?INT2:QT", "10").Press("?CHPRICE");
+    m_form.script.In("ChangePriceReceive").Type("?INT2:UNITPRICE", "18000").Press("?EXIT");
+    m_form.script.In("fReceiptDtl").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    // 10 boxes at 18,000 and 10 % tax.
+    EXPECT_EQ(Scalar("SELECT UnitPrice || '/' || GrossAmt || '/' || NetAmt FROM INTransDtl WHERE Sys = ?",
+                  { Value(kHeaderSys) })
+                  .ToText(),
+        "180000000/1800000000/1980000000");
+}
+
+} // namespace
+} // namespace tv::testing
