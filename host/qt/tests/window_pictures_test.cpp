@@ -238,15 +238,27 @@ protected:
         fs::remove_all(m_dir, ignored);
     }
 
-    int Run(PictureScreen& screen)
+    int Run(PictureScreen& screen, const std::string& procedure)
     {
         host::HostOptions options;
         options.database = m_database.string();
         options.module = TALVORENKISH_MODULE;
         options.language = GetParam();
-        options.open = "TReceipt";
+        options.open = procedure;
         screen.display.script.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
         return host::RunHost(options, screen);
+    }
+
+    // Every window drawn in the order it first waited, without the pictures of its other tabs.
+    static std::vector<std::string> Drawn(const PictureDisplay& display)
+    {
+        std::vector<std::string> drawn;
+        for (const Picture& picture : display.pictures) {
+            if (picture.name.find('-', picture.name.find('-') + 1) == std::string::npos) {
+                drawn.push_back(picture.name);
+            }
+        }
+        return drawn;
     }
 
     static void ExpectNoFaults(const PictureDisplay& display)
@@ -303,6 +315,8 @@ TEST_P(WindowPictures, TheClerksWindowsFitTheScreenWithNothingCutOrCovered)
     script.In("TReceipt").ChooseRowWith("?LIST", "GR1-2612-0002").Press("?CHANGE");
     script.In("fReceipt").Press("?INVDISC");
     script.In("fINInvDiscRcv").Close();
+    script.In("fReceipt").Press("?CHANGE");
+    script.In("fReceiptDtl").Press("?CANCEL");
     script.In("fReceipt").Press("?CANCEL");
     // A receipt of the manual-number type: the demo has its printout form too.
     script.In("TReceipt").ChooseRowWith("?LIST", "GR/MAN/001").Press("?PREVIEW");
@@ -310,17 +324,11 @@ TEST_P(WindowPictures, TheClerksWindowsFitTheScreenWithNothingCutOrCovered)
     QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     DrawPreviewWhenShown(screen.display, zoom);
 
-    EXPECT_EQ(Run(screen), host::kExitOk);
+    EXPECT_EQ(Run(screen, "TReceipt"), host::kExitOk);
 
-    std::vector<std::string> drawn;
-    for (const Picture& picture : screen.display.pictures) {
-        if (picture.name.find("-", picture.name.find('-') + 1) == std::string::npos) {
-            drawn.push_back(picture.name); // the window as it opened, not its other tabs
-        }
-    }
-    EXPECT_EQ(drawn,
-        (std::vector<std::string> {
-            "TReceipt-1", "fReceipt-1", "SelectSuppID2-1", "fReceipt-2", "fINInvDiscRcv-1", "print-preview" }));
+    EXPECT_EQ(Drawn(screen.display),
+        (std::vector<std::string> { "TReceipt-1", "fReceipt-1", "SelectSuppID2-1", "fReceipt-2", "fINInvDiscRcv-1",
+            "fReceiptDtl-1", "print-preview" }));
     ExpectNoFaults(screen.display);
     EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth) << "the preview opens at the page's width";
     for (const MessageBox& box : screen.display.boxes) {
@@ -343,6 +351,17 @@ TEST_P(WindowPictures, TheClerksWindowsFitTheScreenWithNothingCutOrCovered)
     ASSERT_TRUE(screen.engine->Pdf(jobs.front(), pdf)) << screen.engine->LastError();
     EXPECT_GT(fs::file_size(pdf), 1000U);
     std::cout << "printed: " << pdf << '\n';
+}
+
+TEST_P(WindowPictures, TheReturnListFitsTheScreenWithNothingCutOrCovered)
+{
+    PictureScreen screen(m_pictures);
+    screen.display.script.In("TReceiptReturn").Close();
+
+    EXPECT_EQ(Run(screen, "TReceiptReturn"), host::kExitOk);
+
+    EXPECT_EQ(Drawn(screen.display), (std::vector<std::string> { "TReceiptReturn-1" }));
+    ExpectNoFaults(screen.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowPictures, ::testing::Values("en", "id"),

@@ -510,6 +510,7 @@ std::vector<browse::BoundCondition> NqvSql1::PlanStatements()
     const std::int64_t limit = m_page_rows + 1;
     const bool sorted = SortIndex() != kNoSort;
     for (const bool descending : { m_descending, !m_descending }) {
+        statements.push_back(browse::SeekStatement(*parts, browse::SortRun::Both, descending, std::nullopt, limit));
         for (const browse::SortRun run : { browse::SortRun::Nulls, browse::SortRun::Values }) {
             if (!sorted && run == browse::SortRun::Values) {
                 continue;
@@ -727,6 +728,9 @@ bool NqvSql1::ReadRows(const browse::StatementParts& parts, bool descending, con
     std::int64_t limit, std::vector<BrowseRow>& rows)
 {
     const bool sorted = !parts.order.empty();
+    if (!point) {
+        return RunQuery(browse::SeekStatement(parts, browse::SortRun::Both, descending, std::nullopt, limit), rows);
+    }
     // The runs in the order a read that way meets them: nulls first going up, last going down.
     const std::array runs = descending ? std::array { browse::SortRun::Values, browse::SortRun::Nulls }
                                        : std::array { browse::SortRun::Nulls, browse::SortRun::Values };

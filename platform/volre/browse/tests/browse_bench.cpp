@@ -159,10 +159,9 @@ std::unique_ptr<BenchWorld> OpenList()
     return world;
 }
 
-// The list's own statements, run through the raw C API, prepared once: the rows from the top (the run
-// without a date, then the dated rows), the dated rows on from a row, and from a typed date.
+// The list's own statements, run through the raw C API, prepared once: the rows from the top, the dated rows
+// on from a row, and from a typed date.
 struct RawStatements {
-    sqlite3_stmt* nulls_from_top = nullptr;
     sqlite3_stmt* from_top = nullptr;
     sqlite3_stmt* from_row = nullptr;
     sqlite3_stmt* from_value = nullptr;
@@ -223,14 +222,13 @@ RawStatements& Raw()
     static RawStatements raw = [] {
         auto world = OpenList();
         const auto statements = world->list.PlanStatements();
-        if (statements.size() < 5) {
+        if (statements.size() < 6) {
             Abandon("the list gave no statements: " + world->list.LastError());
         }
         RawStatements made;
-        made.nulls_from_top = PrepareRaw(statements[0].sql);
-        made.from_top = PrepareRaw(statements[2].sql);
-        made.from_row = PrepareRaw(statements[3].sql);
-        made.from_value = PrepareRaw(statements[4].sql);
+        made.from_top = PrepareRaw(statements[0].sql);
+        made.from_row = PrepareRaw(statements[4].sql);
+        made.from_value = PrepareRaw(statements[5].sql);
         // The condition's values come first, the limit last.
         made.condition_values.assign(statements[0].values.begin(), statements[0].values.end() - 1);
         return made;
@@ -249,14 +247,9 @@ void BindConditions(sqlite3_stmt* statement, const RawStatements& raw)
 int RawFirstPage(std::string& last_date, std::int64_t& last_rowid)
 {
     RawStatements& raw = Raw();
-    const int limit = static_cast<int>(raw.condition_values.size()) + 1;
-    BindConditions(raw.nulls_from_top, raw);
-    sqlite3_bind_int64(raw.nulls_from_top, limit, kPageRows + 1);
-    int rows = StepRaw(raw.nulls_from_top, last_date, last_rowid);
     BindConditions(raw.from_top, raw);
-    sqlite3_bind_int64(raw.from_top, limit, kPageRows + 1 - rows);
-    rows += StepRaw(raw.from_top, last_date, last_rowid);
-    return rows;
+    sqlite3_bind_int64(raw.from_top, static_cast<int>(raw.condition_values.size()) + 1, kPageRows + 1);
+    return StepRaw(raw.from_top, last_date, last_rowid);
 }
 
 int RawSeek(const std::string& date, std::int64_t rowid, std::string& last_date, std::int64_t& last_rowid)
