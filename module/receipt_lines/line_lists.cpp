@@ -176,13 +176,16 @@ Byte LotList::CallUpdate(Byte request)
 
 void LotList::FollowLots()
 {
+    FollowLots(Decimal(INT2.QT), Decimal(INT2.Qty));
+}
+
+void LotList::FollowLots(const Decimal& qt_before, const Decimal& qty_before)
+{
     WindowManager& manager = m_host.Manager();
     Window& window = manager.GetWindow();
     const int detail_group = ControlOf(manager, "?GROUPLOTDTL");
     const int quantity = ControlOf(manager, "?INT2:QT");
     const LineListValues& values = m_host.ListValues();
-    const Decimal qt_before(INT2.QT);
-    const Decimal qty_before(INT2.Qty);
     const auto followed = FollowStoredLots(values.UnitSetID, values.QtyUnitText);
     if (!followed.IsOk()) {
         manager.ReportError("the line's quantity", followed.Message());
@@ -466,6 +469,19 @@ void LineLists::SetUp()
         m_lots.SetFetchRecord(1);
         BindLineNames(m_lots);
         SetUpList(m_lots, manager, setup);
+    }
+}
+
+void LineLists::SetQuantityPictures(bool four_decimals)
+{
+    Window& window = m_host.Manager().GetWindow();
+    const Value picture(std::string(four_decimals ? "@n-25.4" : "@n-25.2"));
+    const std::array<std::pair<std::string_view, int>, 4> columns { { { "?LIST", 3 }, { "?LIST", 5 }, { "?LIST:4", 2 },
+        { "?LIST:2", 3 } } };
+    for (const auto& [list, column] : columns) {
+        if (const int control = window.Find(list); control != 0) {
+            window.SetProp(control, Prop::ColumnPicture, picture, column);
+        }
     }
 }
 

@@ -94,8 +94,11 @@ public:
     void BrowseNoRecordsFound() override;
 
     // The line's quantity := the total of its stored lots (restated in the line unit), the lot-detail group
-    // enabled by it, and the form's Cancel disabled while the document is open on a changed line.
+    // enabled by it, and the form's Cancel disabled while the document is open on a changed line. A quantity
+    // that moved from the one given (the buffer's, or what the line held before an upload) is redrawn and
+    // its rules run.
     void FollowLots();
+    void FollowLots(const Decimal& qt_before, const Decimal& qty_before);
 
 private:
     LineListHost& m_host;
@@ -159,6 +162,9 @@ public:
     // In the form's order: FIFO layers, remarks, lot details, lots (which loads, and so filters the details).
     // Controls by ?-name: ?LIST, ?LIST:2, ?LIST:3, ?LIST:4 and their ?INSERT[:n], ?CHANGE[:n], ?DELETE[:n].
     void SetUp();
+    // Column pictures of the quantity columns by setting "IN_QtyFormat1": "@n-25.4" with 4 decimals, else
+    // "@n-25.2".
+    void SetQuantityPictures(bool four_decimals);
     // The field event of a list control goes to its list; its answer (0 when the control is no list's).
     Byte TakeFieldEvent(int control, int event);
     // An accepted button of a list runs its action; its answer (0 when the control is no list's).
