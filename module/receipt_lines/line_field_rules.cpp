@@ -138,6 +138,9 @@ Byte LineForm::RuleAfter(int control)
     if (name == "?CHANGEUNITID") {
         return ChangeUnitRule();
     }
+    if (name == "?CHPRICE") {
+        return ChangePriceRule();
+    }
     return TrailerRuleAfter(name);
 }
 

@@ -59,9 +59,20 @@ LineForm::LineForm(Window& window, const LineFormKind& kind, const LineFormState
     , m_state(arguments)
     , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
-    , m_lists(*this, ReceiptLineLists())
+    , m_lists(*this, *kind.lists)
 {
     binding.SetLocals(&m_locals);
+}
+
+const LineListValues& LineForm::ListValues() const
+{
+    m_list_values.UsePriceList = m_state.UsePriceList;
+    m_list_values.PriceHeld = m_state.PriceHeld;
+    m_list_values.UseOrder = m_state.UseOrder;
+    m_list_values.LotLimit = Decimal(m_state.MaxReceiveQty);
+    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
+    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
+    return m_list_values;
 }
 
 void LineForm::Show(std::string_view name, bool shown)
@@ -241,7 +252,10 @@ void LineForm::SetQuantityPictures()
     for (const std::string_view name : { "?PO:STOCK", "?TOLERANCE_" }) {
         window.SetProp(C(name), Prop::Picture, shown);
     }
-    m_lists.SetQuantityPictures(four);
+    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 3);
+    window.SetProp(C("?LIST"), Prop::ColumnPicture, shown, 5);
+    window.SetProp(C("?LIST:4"), Prop::ColumnPicture, shown, 2);
+    window.SetProp(C("?LIST:2"), Prop::ColumnPicture, shown, 3);
 }
 
 void LineForm::SetOrderControls()
@@ -305,24 +319,8 @@ void LineForm::SetUpUnitDrop()
 
 void LineForm::SetUpLists()
 {
-    RefreshListValues();
     m_lists.SetUp();
     m_lists_ready = true;
-}
-
-std::array<NqvSql1*, 4> LineForm::Lists()
-{
-    return { &m_lists.Fifo(), &m_lists.Remarks(), &m_lists.LotDetails(), &m_lists.Lots() };
-}
-
-void LineForm::RefreshListValues()
-{
-    m_list_values.UsePriceList = m_state.UsePriceList;
-    m_list_values.PriceHeld = m_state.PriceHeld;
-    m_list_values.UseOrder = m_state.UseOrder;
-    m_list_values.LotLimit = m_state.MaxReceiveQty;
-    m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
-    m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
 }
 
 void LineForm::RefreshRights()
@@ -368,7 +366,7 @@ void LineForm::Open()
 {
     WindowManager::Open();
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->UpdateHeaders();
         }
     }
@@ -386,7 +384,7 @@ void LineForm::Reset(bool force)
         return;
     }
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Reset(force);
         }
     }
@@ -396,7 +394,7 @@ void LineForm::Reset(bool force)
 void LineForm::Update()
 {
     if (m_lists_ready) {
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Update();
         }
     }
@@ -443,7 +441,6 @@ Byte LineForm::TakeEvent()
     GLO.Sys = INT2.Sys;
     GLO.LineNo = INT2.LineNo;
     GLO.App = "IN";
-    RefreshListValues();
     return TakeGovernedEvent(*this, m_rights, [this] { return WindowManager::TakeEvent(); });
 }
 
@@ -455,7 +452,7 @@ Byte LineForm::TakeWindowEvent()
     switch (EventNumber()) {
     case Event::Reload:
         if (m_lists_ready) {
-            for (NqvSql1* list : Lists()) {
+            for (NqvSql1* list : m_lists.InResetOrder()) {
                 list->Reset(true);
             }
         }
@@ -464,7 +461,7 @@ Byte LineForm::TakeWindowEvent()
         RefreshRights();
         break;
     case Event::Sized: {
-        std::array<NqvSql1*, 4> lists = Lists();
+        std::array<NqvSql1*, 4> lists = m_lists.InAcceptedOrder();
         for (std::size_t at = 0; at < lists.size(); ++at) {
             if (m_state.reload[at] != 0 && m_lists_ready) {
                 m_state.reload[at] = 0;
@@ -496,8 +493,8 @@ Byte LineForm::TakeFieldEvent()
             Post(Event::NewSelection, list);
         }
     }
-    const Byte answer = WindowManager::TakeFieldEvent();
-    return answer;
+    // The details follow the highlighted lot by the lot list itself.
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte LineForm::InsertAction()
@@ -535,7 +532,7 @@ Byte LineForm::TakeCompleted()
     }
     if (inserting && m_state.settings.quick_form && InsertedCount() > stored && !GetWindow().IsClosed()) {
         SetUpLists();
-        for (NqvSql1* list : Lists()) {
+        for (NqvSql1* list : m_lists.InResetOrder()) {
             list->Reset(true);
         }
         PrimeLineControls();

@@ -56,7 +56,7 @@ public:
     // What the lists ask of the form.
     WindowManager& Manager() override { return *this; }
 
-    const LineListValues& ListValues() const override { return m_list_values; }
+    const LineListValues& ListValues() const override;
 
     Byte Request() const override { return WindowManager::Request(); }
 
@@ -64,7 +64,6 @@ public:
 
     bool Granted(int bit) const override { return m_rights.Granted(bit); }
 
-    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
     bool StoreLine() override;
 
     const AccessRights& Rights() const { return m_rights; }
@@ -113,9 +112,6 @@ private:
     bool LineIsReadOnly() const;
     void ApplyReadOnly();
     void RefreshRights();
-    void RefreshListValues();
-    // The four lists in the order the form updates and resets them.
-    std::array<NqvSql1*, 4> Lists();
 
     // The accepted handler's rules; StopEvent (5) stops the event, 0 lets it go on.
     Byte RuleBefore(int control);
@@ -135,6 +131,7 @@ private:
     Byte SecondaryQuantityRule();
     Byte UnitRule();
     Byte ChangeUnitRule();
+    Byte ChangePriceRule();
     Byte OkChecks();
     void AfterOk();
     void AfterStored();
@@ -181,6 +178,7 @@ private:
     bool SameItem() const;
     void MatchOrderLine();
     bool AcceptItem();
+    // Stores the line buffer: inserts a line not stored yet, else writes it back; false when it failed.
     void CallChangeUnit();
     void CallLotUpload();
 
@@ -189,8 +187,8 @@ private:
     AccessRights m_rights;
     LineFormLocalsBinding m_locals;
     LineFormFile m_file;
-    LineListValues m_list_values;
     LineLists m_lists;
+    mutable LineListValues m_list_values;
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
     FileDropClass m_unit_drop;

@@ -66,6 +66,28 @@ void LineForm::CallChangeUnit()
         std::string_view(m_state.UnitSetID.Trimmed()), std::string_view(m_state.Loc.QtyUnitText.Trimmed()));
 }
 
+Byte LineForm::ChangePriceRule()
+{
+    Update();
+    const line_amounts::PriceTerms& defaults = m_state.PriceDefaults;
+    auto real = [](const Decimal& value) {
+        return value.ToDouble();
+    };
+    CallModuleProcedure("ChangePriceReceive", real(defaults.unit_price), defaults.discount_mode,
+        real(defaults.percentages[0]), real(defaults.percentages[1]), real(defaults.percentages[2]),
+        real(defaults.percentages[3]), real(defaults.percentages[4]), real(defaults.discount_amount),
+        m_state.UsePriceList, m_state.UseOrder);
+    Reset(false);
+    if (!InAcceptAll()) {
+        // The dialog's terms are the line's own now, whatever it answered.
+        m_state.AcceptedTerms = line_amounts::TermsOfLine(INT2);
+        SetDiscountGroups();
+        RecomputeAmounts();
+        Redraw();
+    }
+    return LevelGoOn;
+}
+
 void LineForm::CallLotUpload()
 {
     CallModuleProcedure("UploadCsvReceive", m_state.UseOrder, Decimal(m_state.MaxReceiveQty).ToDouble());

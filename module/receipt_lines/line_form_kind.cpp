@@ -1,6 +1,7 @@
 #include "module/receipt_lines/line_form_kind.h"
 
 #include "module/receipt_lines/line_form_areas.h"
+#include "module/receipt_lines/line_lists.h"
 
 namespace tv {
 
@@ -14,7 +15,8 @@ const LineFormKind& ReceiptLineKind()
         .log_kind = "Receiving",
         .shipped_kind = 1,
         .approved_text = "Cannot insert/update approved transaction detail",
-        .void_text = "Cannot insert/update voided transaction detail" };
+        .void_text = "Cannot insert/update voided transaction detail",
+        .lists = &ReceiptLineLists() };
     return kind;
 }
 

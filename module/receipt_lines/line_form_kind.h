@@ -6,6 +6,8 @@
 
 namespace tv {
 
+struct LineListKind;
+
 // What differs between the line forms of the document kinds that share the line form: names, texts and
 // settings, kept in one row per kind.
 struct LineFormKind {
@@ -22,6 +24,8 @@ struct LineFormKind {
     Short shipped_kind = 1;
     std::string_view approved_text; // OK on an approved document
     std::string_view void_text;
+    // The lists' kind: the lot form and the remarks list's name.
+    const LineListKind* lists = nullptr;
 };
 
 // The goods receipt's line form.

@@ -337,3 +337,69 @@ TEST_F(LineFormTest, ALineDownloadedFromTheOrderOpensAndIsLimitedLikeATypedOne)
 
 } // namespace
 } // namespace tv::testing
+
+namespace tv::testing {
+namespace {
+
+// The demo's extra field 1 "Batch Ref" has a value list; the order line brings B-2612-01.
+struct ExtraFieldCase {
+    const char* name;
+    const char* typed;
+    const char* stored;
+};
+
+class LineExtraField
+    : public LineFormTest
+    , public ::testing::WithParamInterface<ExtraFieldCase> { };
+
+TEST_P(LineExtraField, KeepsOnlyAUsableValueOfItsList)
+{
+    Exec("INSERT INTO ZVDetail1 (ID, DESCRIPTION, Blocked) VALUES ('B-2611-09', 'November batch 9', 1)");
+    LoadHeader();
+    PickBottleOrderLine(m_form.script);
+    m_form.script.In("fReceiptDtl").Type("?INT2:QT", "10").Type("?INT2:STRING1", GetParam().typed).Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(
+        Scalar("SELECT String1 FROM INTransDtl WHERE Sys = ?", { Value(kHeaderSys) }).ToText(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LineExtraField,
+    ::testing::Values(ExtraFieldCase { "Listed", "B-2612-02", "B-2612-02" },
+        ExtraFieldCase { "FlaggedUnusable", "B-2611-09", "" }, ExtraFieldCase { "NotListed", "B-9999", "" }),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(LineFormTest, TheExtraFieldsValueListFillsTheField)
+{
+    LoadHeader();
+    PickBottleOrderLine(m_form.script);
+    m_form.script.In("fReceiptDtl").Type("?INT2:QT", "10").Press("?CALLLOOKUP:3");
+    m_form.script.In("TZVDETAIL1").ChooseRowWith("?LIST", "B-2612-02").Press("?SELECT");
+    m_form.script.In("fReceiptDtl").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(Scalar("SELECT String1 FROM INTransDtl WHERE Sys = ?", { Value(kHeaderSys) }).ToText(), "B-2612-02");
+}
+
+} // namespace
+} // namespace tv::testing
+
+namespace tv::testing {
+namespace {
+
+TEST_F(LineFormTest, AHigherPriceComesThroughTheChangePriceDialog)
+{
+    Grant("ChangePriceReceive", kAllAreas);
+    LoadHeader();
+    PickBottleOrderLine(m_form.script);
+    m_form.script.In("fReceiptDtl").Type("?INT2:QT", "10").Press("?CHPRICE");
+    m_form.script.In("ChangePriceReceive").Type("?INT2:UNITPRICE", "18000").Press("?EXIT");
+    m_form.script.In("fReceiptDtl").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    // 10 boxes at 18,000 and 10 % tax.
+    EXPECT_EQ(Scalar("SELECT UnitPrice || '/' || GrossAmt || '/' || NetAmt FROM INTransDtl WHERE Sys = ?",
+                  { Value(kHeaderSys) })
+                  .ToText(),
+        "180000000/1800000000/1980000000");
+}
+
+} // namespace
+} // namespace tv::testing

@@ -1,5 +1,4 @@
 #include "module/receipt_lines/tests/line_form_fixture.h"
-#include "platform/perdovaske/documents/document_procedures.h"
 #include "platform/runtime/decimal.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
@@ -92,12 +91,19 @@ TEST_F(LineFormTest, AClerkEntersAReceiptEndToEndThroughTheWindows)
     EXPECT_EQ(Units(Scalar("SELECT COGSUnit FROM INTransDtl WHERE Sys = ? AND LineNo = 1", header)), bottle_cost);
     EXPECT_EQ(Units(Scalar("SELECT COGSUnit FROM INTransDtl WHERE Sys = ? AND LineNo = 2", header)), label_cost);
 
-    // Approval by both approvers of small receipts, then posting.
-    Exec("UPDATE INTransHdrApproval SET Approved = 1, ApprovedDate = '2026-12-20' WHERE SiteID = 'JKT' AND Sys = ?",
-        header);
-    ASSERT_GT(Count("SELECT COUNT(*) FROM INTransHdrApproval WHERE Sys = ?", header), 0);
-    ASSERT_EQ(Scalar("SELECT Approved FROM INTransHdr WHERE Sys = ?", header).ToInt(), 1);
-    EXPECT_TRUE(IN_POST("JKT", kHeaderSys));
+    // Both approvers of small receipts approve it from the list, in turn; then it is posted there.
+    Exec("INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES ('RCVL', 'APPROVER')");
+    m_display.boxes_scripted = false;
+    const std::size_t boxes = m_display.boxes.size();
+    for (const char* login : { "APPROVER", "SUPER" }) {
+        LogIn(login);
+        script.In("TReceipt").ChooseRowWith("?LIST", "GRL-2612-0009").Press("?APPROVE").Close();
+        RunList();
+    }
+    EXPECT_EQ(Scalar("SELECT Approved FROM INTransHdr WHERE Sys = ?", header).ToInt(), 1);
+    script.In("TReceipt").ChooseRowWith("?LIST", "GRL-2612-0009").Press("?POST").Close();
+    RunList();
+    EXPECT_EQ(m_display.boxes.size(), boxes) << m_display.boxes.back().box.text;
     EXPECT_EQ(Scalar("SELECT Posted FROM INTransHdr WHERE Sys = ?", header).ToInt(), 1);
     EXPECT_EQ(Scalar("SELECT group_concat(LineNo || ':' || ItemID || ':' || Qty, ' ') FROM (SELECT * FROM "
                      "INStockMovement WHERE SiteID = 'JKT' AND Sys = ? ORDER BY LineNo)",
