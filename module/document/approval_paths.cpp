@@ -47,13 +47,13 @@ bool FetchRow(Short number)
     return Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0;
 }
 
-// W: the header written back as it stands, then the approver's row marked approved today.
+// W: the approver's row marked approved today. Approving changes nothing else: the header is not written
+// back, so that nothing another window stored on it meanwhile is lost (the server derives its approved flag).
 Outcome WriteApproval(Short number)
 {
     if (!FetchRow(number)) {
         return Outcome::RowMissing;
     }
-    Access::INTRANSHDR.Put();
     INT6.Approved = 1;
     INT6.ApprovedDate = Clock::Today();
     return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;

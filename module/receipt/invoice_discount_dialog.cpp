@@ -2,6 +2,7 @@
 
 #include "module/document/approval.h"
 #include "module/document/current_period.h"
+#include "module/document/header_writes.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/procedures.h"
@@ -285,7 +286,7 @@ Byte InvoiceDiscountDialog::TakeCompleted()
         Update();
         sql::Transaction transaction;
         // A header not stored yet has no lines; the header form stores it with the discount later.
-        if (Access::INTRANSHDR.Update() == 0) {
+        if (WriteHeaderBack() == 0) {
             const auto stored = pricing::StoreInvoiceDiscount(INT4.SiteID.Trimmed(), INT4.Sys, DiscountInBuffer());
             if (!stored.IsOk()) {
                 static_cast<void>(transaction.Rollback());

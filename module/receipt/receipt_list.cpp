@@ -328,13 +328,8 @@ Byte ReceiptList::TakeFieldEvent()
     if (answer != 0) {
         return LevelGoOn;
     }
-    if (const Byte framework = WindowManager::TakeFieldEvent(); framework != LevelGoOn) {
-        return framework;
-    }
-    if (control == kList) {
-        SetButtonStates();
-    }
-    return LevelGoOn;
+    // The list's own handling has set the buttons of a newly highlighted row (see ReceiptBrowse::FetchQueue).
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte ReceiptList::TakeWindowEvent()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/document/document_actions.h"
 #include "module/document/print_buttons.h"
 #include "module/frame/access_rights.h"
 #include "platform/runtime/field_types.h"
@@ -27,6 +28,8 @@ struct ReceiptRowState {
     // The login's approval row: its approver number and group, 0 and 0 without one.
     Short approver_no = 0;
     Byte approver_group = 0;
+    // What the Post button offers for this row.
+    PostOffer post_offer = PostOffer::Either;
 };
 
 // The list of the receipt window: its update buttons open the header form, its rows carry status icons.
@@ -40,6 +43,9 @@ public:
     Byte CallUpdate(Byte request) override;
     Byte Delete() override;
     void UpdateQueue(BrowseRow& row) override;
+    // Whatever highlights another row (a click, a sort, a locate, a reload, a page) sets the row's buttons.
+    Byte FetchQueue() override;
+    void BrowseNoRecordsFound() override;
 
 private:
     ReceiptList& m_owner;
@@ -91,6 +97,7 @@ private:
     void SetUpReceiptList();
     void FillSortChoices();
     void SortByChoice();
+    void ApplyRowOffer(const ActionInputs& inputs);
     void ReadRowType();
     void SetApproveButton();
 

@@ -29,6 +29,8 @@ public:
 
     Button Message(const MessageBox& box) override { return m_list.Message(box); }
 
+    PostOffer OfferedPost() const override { return m_list.RowState().post_offer; }
+
 private:
     ReceiptList& m_list;
 };

@@ -66,7 +66,7 @@ void ReceiptList::SetButtonStates()
     inputs.list_empty = m_browse.IsEmpty();
     if (inputs.list_empty) {
         DisableAll(window, { kPrint, kPreview, kApprove, kFurtherPrintsGroup });
-        ApplyOffer(window, OfferActions(inputs));
+        ApplyRowOffer(inputs);
         return;
     }
     window.Enable(kPreview);
@@ -77,7 +77,7 @@ void ReceiptList::SetButtonStates()
         window.Enable(kPrint);
         m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, kPrintGroup);
         SetEnabled(window, kFurtherPrintsGroup, use_form_set && INT4.Void_ != 1);
-        ApplyOffer(window, OfferActions(inputs));
+        ApplyRowOffer(inputs);
         return;
     }
     m_row.header_found = Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0;
@@ -98,11 +98,18 @@ void ReceiptList::SetButtonStates()
             window.Disable(kPrint);
         }
     }
-    ApplyOffer(window, OfferActions(inputs));
+    ApplyRowOffer(inputs);
     ReadRowType();
     m_row.invoiced = approval::IsInvoiced(approval::Path::List);
     m_row.returned = approval::IsReturned(approval::Path::List);
     SetApproveButton();
+}
+
+void ReceiptList::ApplyRowOffer(const ActionInputs& inputs)
+{
+    const OfferedActions offer = OfferActions(inputs);
+    ApplyOffer(GetWindow(), offer);
+    m_row.post_offer = offer.post_offer;
 }
 
 void ReceiptList::ReadRowType()

@@ -1,3 +1,4 @@
+#include "module/document/header_writes.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/receipt/receipt_list.h"
@@ -64,7 +65,7 @@ bool WriteChangedBy(const NqvSql1& list, const std::string& login)
         return false;
     }
     INT4.Changed_by = login;
-    return Access::INTRANSHDR.Put() == 0;
+    return WriteHeaderFields({ "Changed_by" }) == 0;
 }
 
 } // namespace
@@ -111,6 +112,18 @@ Byte ReceiptBrowse::Delete()
     }
     m_owner.RefreshRow();
     return response;
+}
+
+Byte ReceiptBrowse::FetchQueue()
+{
+    m_owner.SetButtonStates();
+    return 0;
+}
+
+void ReceiptBrowse::BrowseNoRecordsFound()
+{
+    NqvSql1::BrowseNoRecordsFound();
+    m_owner.SetButtonStates();
 }
 
 void ReceiptBrowse::UpdateQueue(BrowseRow& row)
