@@ -136,6 +136,15 @@ TEST_F(HostProgram, OpensTheReceiptListOnAFreshDemoDatabaseAndDrawsIt)
     }
 }
 
+TEST_F(HostProgram, OpensThePurchaseReturnListAndDrawsIt)
+{
+    const fs::path home = s_root / "return-run";
+    const fs::path picture = s_root / "return.png";
+    const auto result = Run(home, { "--open", "TReceiptReturn", "--screenshot", picture.string() });
+    ASSERT_EQ(result.exit_code, kExitOk) << result.err;
+    EXPECT_GT(PngWidth(picture), 400) << picture;
+}
+
 TEST(HostInstall, TheReportFilesLieWhereTheProgramLooksForThem)
 {
     // The demo database names its reports as "reports/<file>" under <bin>/../share/talvorenkish.

@@ -23,6 +23,8 @@ constexpr std::string_view kFixedAssetTitle = "Unposting IN Receiving";
 constexpr std::string_view kUnpostInvoiceTitle = "Unposting Inventory Transaction";
 constexpr std::string_view kErrorAccountText = "Error : Field System Error Account in Entities has not been set";
 constexpr std::string_view kPostTitle = "Post Inventory Transaction";
+constexpr std::string_view kInvoiceTitle = "Create Invoice";
+constexpr std::string_view kNotApprovedText = "Access denied !|The transaction has not been approved.";
 constexpr std::string_view kMinusLinesText
     = "There are some details that have minus quantity.|It must be recalculate first.";
 constexpr std::string_view kWarningTitle = "Warning";
@@ -167,12 +169,17 @@ ActionOutcome Post(DocumentActionHost& host, const DocumentKind& kind)
             }
         }
     }
-    if (kind.checks_minus_lines
-        && PassThroughLong(
-               { kMinusLineQuestion, { Site(), Sys() }, ResultField::AsLong, FailureVariant::BoxAfterReading })
-            == 1) {
-        Tell(host, kMinusLinesText, kWarningTitle, Icon::Stop);
-        return ActionOutcome::Ended;
+    if (kind.checks_minus_lines) {
+        const PassThroughAnswer minus = PassThroughSql(
+            { kMinusLineQuestion, { Site(), Sys() }, ResultField::AsLong, FailureVariant::BoxAfterReading });
+        // A question that could not be answered (its box has told why) must not let the lines through.
+        if (minus.failed) {
+            return ActionOutcome::Ended;
+        }
+        if (minus.value.ToInt() == 1) {
+            Tell(host, kMinusLinesText, kWarningTitle, Icon::Stop);
+            return ActionOutcome::Ended;
+        }
     }
     host.WindowUpdate();
     (void)IN_POST(INT4.SiteID.Trimmed(), INT4.Sys);
@@ -252,6 +259,12 @@ ActionOutcome PostOrUnpost(DocumentActionHost& host, const DocumentKind& kind)
     if (unposts) {
         return Unpost(host, kind);
     }
+    // The row was read when it was highlighted; someone may have unapproved the document since.
+    if (INT4.Approved != 1) {
+        Tell(host, kNotApprovedText, kPostTitle, Icon::Stop);
+        host.RefreshRow();
+        return ActionOutcome::Ended;
+    }
     return Post(host, kind);
 }
 
@@ -259,6 +272,13 @@ ActionOutcome CreateInvoiceBefore(DocumentActionHost& host, const DocumentKind& 
 {
     if (kind.invoice_reapplies_rights) {
         host.ReapplyRights();
+    }
+    // Only an approved document is invoiced, whatever the row showed when it was highlighted.
+    RereadHeader();
+    if (INT4.Approved != 1) {
+        Tell(host, kNotApprovedText, kInvoiceTitle, Icon::Stop);
+        host.RefreshRow();
+        return ActionOutcome::Ended;
     }
     if (kind.checks_inspection_sheets && Value(GetConfig(kUseMfModuleKey, Value("0"))).ToInt() == 1
         && PassThroughLong({ kInspectionQuestion, { Value(INT4.TrNo.Trimmed()) }, ResultField::AsLong,

@@ -6,7 +6,7 @@ namespace tv {
 
 int WriteHeaderBack()
 {
-    return Access::INTRANSHDR.UpdateExcept(kHeaderFieldsKeptAsStored);
+    return Access::INTRANSHDR.TryUpdateExcept(kHeaderFieldsKeptAsStored);
 }
 
 int WriteHeaderFields(std::initializer_list<std::string_view> fields)

@@ -13,7 +13,7 @@ inline constexpr std::array<std::string_view, 5> kHeaderFieldsKeptAsStored { "Ap
     "InvoiceNo", "NetAmt" };
 
 // Writes the INTRANSHDR buffer over its stored row, except the fields above; the driver's code (33 when the
-// row is gone), reported like any update.
+// row is gone), reported by the caller.
 int WriteHeaderBack();
 
 // Writes only the named fields of the INTRANSHDR buffer over its stored row; the driver's code.

@@ -36,10 +36,10 @@ constexpr std::array<PrintButton, kPrintButtonCount> kReceiptButtons { {
     { "?PRINT6", "3000005", 15, "IN Receiving 5", false, 3, true, false, false },
 } };
 
-// A return's list refreshes its row after Print only.
+// A return's list refreshes its row after Print only, and tells of a missing form on Print too.
 constexpr std::array<PrintButton, kPrintButtonCount> kReturnButtons { {
     { "?PREVIEW", "3000006", 16, "Purchase Return", true, 0, false, true, false },
-    { "?PRINT", "3000006", 16, "Purchase Return", true, 2, false, false, true },
+    { "?PRINT", "3000006", 16, "Purchase Return", true, 2, false, true, true },
     { "?PRINT3", "3000007", 17, "IN Purchase Return 2", false, 3, true, false, false },
     { "?PRINT4", "3000008", 18, "IN Purchase Return3", false, 3, true, false, false },
     { "?PRINT5", "3000009", 19, "IN Purchase Return 4", false, 3, true, false, false },
@@ -147,7 +147,9 @@ void DocumentPrintButtons::ReadCaptions(Window& window)
         window.SetText(print, m_captions.print);
     }
     for (std::size_t at = 2; at < buttons.size(); ++at) {
-        std::string text = Cut(AskServer(kLabelCall, buttons[at].report_id), kTextWidth);
+        // The return keeps its further captions as short as its Print caption.
+        const std::size_t width = m_document == PrintedDocument::PurchaseReturn ? kCaptionWidth : kTextWidth;
+        std::string text = Cut(AskServer(kLabelCall, buttons[at].report_id), width);
         if (const int control = window.Find(buttons[at].control); control != 0) {
             window.SetText(control, std::move(text));
         }

@@ -49,12 +49,12 @@ struct ConvertedQuantities {
 };
 
 // ConvertLineQty: the inventory quantity, the secondary quantity and the price base from the entered quantity.
-// A volume item's Qty is QT x length x width x height; any other item's is QT converted from the line unit to
-// the inventory unit, unless `qty2_entered` (the operator typed the secondary quantity, or a stored line is
-// being opened), which keeps Qty and Qty2 as they are except where the secondary unit is the inventory unit
-// (Qty then follows Qty2). Qty2 is 0 without a secondary unit, QT when the secondary unit is the line unit, Qty
-// when it is the inventory unit, else QT converted into it (a conversion of 0 keeps Qty2). Every result is
-// as its DECIMAL(19,4) field stores it.
+// Qty: a volume item's is QT x length x width x height; any other item's is QT converted from the line unit
+// into the inventory unit, unless `qty2_entered` (the operator typed the secondary quantity, or a stored line
+// is being opened), which keeps it. Qty2 by the item's secondary unit: none, 0; the line unit, QT; the
+// inventory unit, Qty (with `qty2_entered`, Qty follows Qty2 instead); any other, QT converted into it unless
+// `qty2_entered` or the conversion gives 0, which keep Qty2. Every result is as its DECIMAL(19,4) field
+// stores it.
 ConvertedQuantities ConvertLineQty(
     const Conversions& conversions, const LineItem& item, const LineQuantities& line, bool qty2_entered);
 

@@ -44,6 +44,7 @@ struct PriceLookupInput {
     Long order_line_no = 0;
     Decimal qt;
     Decimal price_base_qty;
+    Decimal unit_price; // the line's price now: an item priced per secondary unit keeps it from an order line
     // Item.
     LineItem item;
     Decimal last_price;
@@ -73,7 +74,8 @@ struct OrderLineTerms {
 // buffer; nothing when there is no such line. The currency comes from the order's header.
 std::optional<OrderLineTerms> ReadOrderLine(FileManager& order_view, std::string_view order_no, Long line_no);
 
-// The order line's terms restated for the line: the price per line unit in the document's currency; the
+// The order line's terms restated for the line: the price per line unit in the document's currency (an item
+// priced per secondary unit keeps the line's price); the
 // discount amount the order line's per-unit discount restated the same way, times QT (0 when the order line's
 // quantity is 0); mode and percentages as ordered. These are the defaults too: a price restated once.
 PriceTerms TermsFromOrderLine(

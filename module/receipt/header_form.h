@@ -128,7 +128,8 @@ private:
     void RefreshRights();
     void EnableEntityOnFocus();
     void TakeApprovalRow();
-    void NumberNewHeader();
+    // False when the numbered header could not be stored (the operator has been told).
+    bool NumberNewHeader();
     // The field rules of the accepted control, before and after the framework's handling.
     Byte TakeHeaderRuleBefore(int control);
     Byte TakeHeaderRuleAfter(int control);

@@ -7,15 +7,15 @@ namespace tv {
 
 using namespace receipt_header;
 
-void ReceiptHeaderForm::NumberNewHeader()
+bool ReceiptHeaderForm::NumberNewHeader()
 {
     ZVT.TrType = INT4.TrType.Trimmed();
     if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0 || ZVT.ManualNo_.Trimmed() == "1") {
-        return;
+        return true;
     }
     INT4.TrNo = INGETNEWTRNO(INT4.TrType.Trimmed(), INT4.PeriodID);
     Redisplay(kTrNo);
-    (void)StoreHeader();
+    return StoreHeader();
 }
 
 Byte ReceiptHeaderForm::TakeHeaderRuleBefore(int control)

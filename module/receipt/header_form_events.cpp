@@ -198,7 +198,11 @@ Byte ReceiptHeaderForm::DeleteHeader()
     (void)stamp;
     const Byte answer = WindowManager::PrimeUpdate();
     if (Response() == ResponseCompleted) {
-        (void)transaction.Commit();
+        if (const sql::Status committed = transaction.Commit(); !committed.IsOk()) {
+            ReportError("delete", committed.Message());
+            SetResponse(ResponseCancelled);
+            return LevelConsumed;
+        }
     }
     return answer;
 }
@@ -206,10 +210,16 @@ Byte ReceiptHeaderForm::DeleteHeader()
 Byte ReceiptHeaderForm::TakeCompleted()
 {
     if (m_state.IsInsert() && INT4.Void_ == 0) {
-        NumberNewHeader();
+        // A header that could not be stored keeps the form open with what the operator entered.
+        if (!NumberNewHeader()) {
+            return LevelConsumed;
+        }
         if (INT4.Saved_ == 0) {
             INT4.Saved_ = 1;
-            (void)StoreHeader();
+            if (!StoreHeader()) {
+                INT4.Saved_ = 0;
+                return LevelConsumed;
+            }
         }
     }
     if (m_state.IsInsert()) {

@@ -2,6 +2,7 @@
 
 #include "module/document/approval.h"
 #include "module/document/current_period.h"
+#include "module/document/stored_header.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/list_setup.h"
 #include "module/frame/not_built_yet.h"
@@ -21,10 +22,6 @@ using namespace receipt_header;
 
 namespace {
 
-constexpr const char* kStoredApproved
-    = "select 1 where exists (select 1 from DBA.INTransHdr where SiteID = ? and Sys = ? and approved = 1)";
-constexpr const char* kStoredVoid
-    = "select 1 where exists (select 1 from DBA.INTransHdr where SiteID = ? and Sys = ? and void_ = 1)";
 constexpr const char* kLineChangedBy
     = "select Changed_by from DBA.INTransDtl where SiteID = ? and Sys = ? and LineNo = ?";
 constexpr const char* kStampLine
@@ -40,14 +37,6 @@ constexpr std::string_view kRemarksFilter
 std::vector<Value> HeaderKey()
 {
     return { Value(INT4.SiteID.Trimmed()), Value(INT4.Sys) };
-}
-
-// A failed question counts as yes (its box has been shown): a line is never added to or taken from a document
-// whose state could not be read.
-bool StoredHeaderHas(const char* statement)
-{
-    const PassThroughAnswer answer = PassThroughSql({ statement, HeaderKey(), ResultField::AsLong });
-    return answer.failed || answer.value.ToInt() == 1;
 }
 
 // The header being edited, for the lists' fixed conditions; read each time a list reads.
@@ -90,13 +79,13 @@ bool DocumentLocked()
 
 bool HeaderLineList::RefusedByStoredHeader(const char* approved_text, const char* void_text, bool ask_detail_approved)
 {
-    const bool approved = StoredHeaderHas(kStoredApproved)
+    const bool approved = StoredHeaderApproved()
         || (ask_detail_approved && GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1);
     if (approved) {
         m_form.Message(MessageBox::Notice(approved_text, "", Icon::None));
         return true;
     }
-    if (StoredHeaderHas(kStoredVoid)) {
+    if (StoredHeaderVoid()) {
         m_form.Message(MessageBox::Notice(void_text, "", Icon::None));
         return true;
     }

@@ -36,8 +36,7 @@ std::optional<Real> RateOf(Long period, std::string_view currency)
 }
 
 constexpr std::string_view kPriceVersion
-    = "select first VersionNo from DBA.INPriceMaster where PriceID = ? and FromDate <= ? and ToDate >= ? "
-      "order by VersionNo";
+    = "select min(VersionNo) from DBA.INPriceMaster where PriceID = ? and FromDate <= ? and ToDate >= ?";
 
 } // namespace
 

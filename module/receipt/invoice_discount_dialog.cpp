@@ -12,6 +12,8 @@
 #include "platform/ui/display.h"
 #include "platform/volre/current.h"
 #include "platform/volre/error_class.h"
+#include "platform/volre/error_codes.h"
+#include "platform/volre/error_status.h"
 #include "platform/volre/framework/record_binding.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/framework/window_procedure.h"
@@ -285,17 +287,24 @@ Byte InvoiceDiscountDialog::TakeCompleted()
         && INT4.Void_ == 0) {
         Update();
         sql::Transaction transaction;
+        const int updated = WriteHeaderBack();
         // A header not stored yet has no lines; the header form stores it with the discount later.
-        if (WriteHeaderBack() == 0) {
+        const bool not_stored_yet = updated == kErrorNoRecord && m_arguments.header_request == RequestInsert;
+        if (updated != kErrorNone && !not_stored_yet) {
+            static_cast<void>(transaction.Rollback());
+            ReportHeaderUpdate(updated);
+            return StoreFailed();
+        }
+        if (updated == kErrorNone) {
             const auto stored = pricing::StoreInvoiceDiscount(INT4.SiteID.Trimmed(), INT4.Sys, DiscountInBuffer());
             if (!stored.IsOk()) {
                 static_cast<void>(transaction.Rollback());
                 (void)Message(MessageBox::Notice(stored.Message(), std::string(kWarningTitle), Icon::Exclamation));
-                return LevelConsumed;
+                return StoreFailed();
             }
             if (const sql::Status committed = transaction.Commit(); !committed.IsOk()) {
                 ReportError("the invoice discount", committed.Message());
-                return LevelConsumed;
+                return StoreFailed();
             }
             (void)Access::INTRANSHDR.TryFetch(INT4.KEY1);
             if (m_arguments.header_request == RequestChange) {
@@ -304,6 +313,24 @@ Byte InvoiceDiscountDialog::TakeCompleted()
         }
     }
     return WindowManager::TakeCompleted();
+}
+
+void InvoiceDiscountDialog::ReportHeaderUpdate(int code)
+{
+    // The same report as the header's own update gives, which stays silent for a header not stored yet.
+    if (ErrorClass* errors = CurrentErrors.load()) {
+        errors->ThrowFile(code, Access::INTRANSHDR.Meta().Name(), "Update", FileErrorMessage());
+    } else {
+        ReportError("update", FileErrorMessage());
+    }
+}
+
+Byte InvoiceDiscountDialog::StoreFailed()
+{
+    // The caller goes on with the header as it is on file, not with a discount that was never stored.
+    (void)Access::INTRANSHDR.TryFetch(INT4.KEY1);
+    SetResponse(ResponseCancelled);
+    return LevelConsumed;
 }
 
 void fINInvDiscRcv(Short use_price_list, Short price_held, Short use_order, Short header_request)

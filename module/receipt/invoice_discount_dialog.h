@@ -9,7 +9,7 @@
 namespace tv {
 
 inline constexpr std::string_view kInvoiceDiscountProcedure = "fINInvDiscRcv";
-inline constexpr std::string_view kInvoiceDiscountResource = "talvo008";
+inline constexpr std::string_view kInvoiceDiscountResource = "talvo009";
 
 namespace invoice_discount {
 // Controls of the dialog, numbered in layout order.
@@ -48,6 +48,9 @@ public:
     Byte TakeCompleted() override;
 
 private:
+    // A store that failed leaves nothing half done: the buffer is the header as stored, and the answer cancelled.
+    Byte StoreFailed();
+    void ReportHeaderUpdate(int code);
     bool ReadTotals();
     Decimal ScaleAmount();
     void SetUp();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/document/document_list_columns.h"
+
 namespace tv::receipt_list {
 
 // Controls of the "Receiving" list window, numbered as its layout declares them.
@@ -35,9 +37,9 @@ inline constexpr int kGroup2 = 31;
 inline constexpr int kControlCount = 31;
 
 // List columns.
-inline constexpr int kOtherRefColumn = 10;
-inline constexpr int kNetAmountColumn = 13;
-inline constexpr int kControlTotalColumn = 15;
+using document_list::kControlTotalColumn;
+using document_list::kNetAmountColumn;
+using document_list::kOtherRefColumn;
 
 // Access-area bits the window tests itself, besides its table.
 inline constexpr int kPrintBit = 4;

@@ -444,9 +444,9 @@ int FileManager::Put()
     return DoUpdate(false);
 }
 
-int FileManager::UpdateExcept(std::span<const std::string_view> kept)
+int FileManager::TryUpdateExcept(std::span<const std::string_view> kept)
 {
-    return DoUpdate(true, {}, kept);
+    return DoUpdate(false, {}, kept);
 }
 
 int FileManager::PutFields(std::initializer_list<std::string_view> names)

@@ -67,8 +67,8 @@ public:
     // Writes only the named fields of the buffer over the row with the same primary key, leaving every other
     // stored field as it is; as TryUpdate otherwise (nothing reported). A name the table lacks is refused.
     int PutFields(std::initializer_list<std::string_view> names);
-    // As Update, except that the named fields keep what the row holds.
-    int UpdateExcept(std::span<const std::string_view> kept);
+    // As TryUpdate, except that the named fields keep what the row holds.
+    int TryUpdateExcept(std::span<const std::string_view> kept);
     int Delete();
     int TryDelete();
 

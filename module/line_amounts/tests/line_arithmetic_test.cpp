@@ -13,11 +13,6 @@ namespace {
 
 using namespace line_amounts;
 
-Decimal D(std::string_view text)
-{
-    return *Decimal::Parse(text);
-}
-
 // ----- quantities -----
 
 struct QuantityCase {

@@ -27,14 +27,14 @@ std::string LayoutText(const std::string& name)
     return text.str();
 }
 
+} // namespace
+
 void RegisterLayoutFromSources(const std::string& name)
 {
     if (!FindResource(name)) {
         RegisterResource(name, LayoutText(name));
     }
 }
-
-} // namespace
 
 Layout LoadPickerLayout(const std::string& name)
 {

@@ -101,5 +101,7 @@ protected:
 
 // A layout of the module as its source file has it.
 Layout LoadPickerLayout(const std::string& name);
+// Registers the module's layout from its source file when the library under test does not carry it.
+void RegisterLayoutFromSources(const std::string& name);
 
 } // namespace tv::testing

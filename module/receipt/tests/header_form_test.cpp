@@ -7,6 +7,7 @@
 #include "platform/volre/framework/record_binding.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/commit_refusal.h"
 
 #include <algorithm>
 #include <functional>
@@ -369,6 +370,24 @@ TEST_F(HeaderFormTest, ADeclinedDeleteChangesNothingAndAConfirmedOneDeletes)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }), 0);
 }
 
+TEST_F(HeaderFormTest, ADeleteWhoseCommitFailsIsReportedAndTheReceiptStays)
+{
+    LogIn("SUPER");
+    Grant("fReceipt", kAllAreas, "SUPER");
+    LoadHeader("JKT", kOpenManualReceipt);
+    m_form_display.script.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::Yes);
+    m_form_display.script.ExpectMessage(
+        "delete of INTRANSHDR failed: File System Error (90): constraint failed [fReceipt]", "Error", Icon::Stop);
+    {
+        const CommitRefusal refusal;
+        EXPECT_EQ(RunForm(RequestDelete), ResponseCancelled);
+    }
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }), 1);
+    EXPECT_EQ(
+        Scalar("SELECT Changed_by FROM INTransDtl WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(), "CLERK");
+}
+
 // What the form shows of a governed control when the user lacks its area.
 enum class Denied { Hidden, Disabled, ReadOnly };
 
@@ -506,6 +525,34 @@ TEST_F(HeaderFormManagerTest, CompletesANewReceiptStoredByALineInsertAsOneNumber
         Count("SELECT COUNT(*) FROM INTransHdr WHERE TrNo = 'GRL-2612-0001' AND Saved_ = 1 AND TrType = 'RCVL'"
               " AND SuppID = 'S001' AND SuppShipTo = 'S001-CKR' AND TrDate = '2026-12-20' AND Created_by = 'CLERK'"),
         1);
+}
+
+TEST_F(HeaderFormManagerTest, ANewReceiptThatCannotBeStoredKeepsTheFormOpenAndCompletesNothing)
+{
+    GLO.InTrType = String<5>("RCVL");
+    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceipt").Type("?INT4:SUPPID", "S001");
+    m_form_display.script.ExpectMessage(
+        "Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);
+    m_form_display.script.In("fReceipt")
+        .Type("?INT4:SUPPSHIPTO", "S001-CKR")
+        .Type("?INT4:STRING1", "WHS")
+        .Type("?INT4:STRING2", "CC-100")
+        .Press("?OK");
+    m_form_display.script.ExpectMessage(
+        "change of INTRANSHDR failed: File System Error (90): the row is no longer there [fReceipt]", "Error",
+        Icon::Stop);
+    m_form_display.script.In("fReceipt").Close();
+    WithForm(RequestInsert, [](ReceiptHeaderForm& form) {
+        (void)form.Lines().Insert();
+        // From here on the stored header takes no change, as a database that refuses the write would.
+        Exec("CREATE TRIGGER DBA.refuse_header BEFORE UPDATE ON INTransHdr BEGIN SELECT RAISE(IGNORE); END");
+        (void)form.Ask();
+        EXPECT_EQ(form.Response(), ResponseCancelled);
+    });
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE TrType = 'RCVL' AND Saved_ = 0"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE TrType = 'RCVL' AND Saved_ = 1"), 0);
 }
 
 TEST_F(HeaderFormManagerTest, StoringTheHeaderKeepsWhatTheServerMaintainsOnIt)

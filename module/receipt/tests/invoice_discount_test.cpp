@@ -107,6 +107,52 @@ TEST_F(InvoiceDiscountTest, StoringTheDiscountKeepsWhatAnotherWindowStoredOnTheH
         "1 INV-9");
 }
 
+struct StoreFailureCase {
+    const char* name;
+    const char* refusal; // a trigger that makes one of the writes fail
+    const char* message;
+    const char* title;
+    Icon icon;
+};
+
+class InvoiceDiscountStoreFailure
+    : public InvoiceDiscountTest
+    , public ::testing::WithParamInterface<StoreFailureCase> { };
+
+TEST_P(InvoiceDiscountStoreFailure, AnswersCancelledWithTheHeaderAsStored)
+{
+    const StoreFailureCase& c = GetParam();
+    const DisplayScope scope(m_display);
+    LoadHeader();
+    const std::int64_t stored_discount = INT4.DiscAmt.Units();
+    Exec(c.refusal);
+    m_display.script.In(std::string(kInvoiceDiscountProcedure)).Type("?INT4:DISCAMT", "1000");
+    m_display.script.Press("?OK");
+    m_display.script.ExpectMessage(c.message, c.title, c.icon);
+    framework::RequestGlobal() = RequestChange;
+    fINInvDiscRcv(0, 0, 0, RequestChange);
+    EXPECT_TRUE(m_display.script.Finished()) << m_display.script.Account();
+    EXPECT_EQ(framework::ResponseGlobal(), ResponseCancelled);
+    EXPECT_EQ(INT4.DiscAmt.Units(), stored_discount);
+    EXPECT_EQ(Units("SELECT DiscAmt FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104"), stored_discount);
+    EXPECT_EQ(Units("SELECT sum(InvDiscAmt) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 104"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, InvoiceDiscountStoreFailure,
+    ::testing::Values(
+        StoreFailureCase { "HeaderUpdate",
+            "CREATE TRIGGER DBA.refuse_header BEFORE UPDATE ON INTransHdr BEGIN SELECT RAISE(IGNORE); END",
+            "Update of INTRANSHDR failed: Record Not Available (33): the row is no longer there [fINInvDiscRcv]",
+            "Error", Icon::Stop },
+        StoreFailureCase { "LineShares",
+            "CREATE TRIGGER DBA.refuse_lines BEFORE UPDATE ON INTransDtl "
+            "BEGIN SELECT RAISE(ABORT, 'the lines are locked'); END",
+            "The statement \"UPDATE INTransDtl SET InvDiscAmt = ?, Taxable = ?, TaxAmt = ?, NetAmt = ? WHERE SiteID = "
+            "? "
+            "AND Sys = ? AND LineNo = ?\" failed: the lines are locked",
+            "Warning", Icon::Exclamation }),
+    [](const ::testing::TestParamInfo<StoreFailureCase>& param) { return std::string(param.param.name); });
+
 TEST_F(InvoiceDiscountTest, AutomaticCaseWithoutScaleRowDoesNotOpen)
 {
     const DisplayScope scope(m_display);

@@ -1,4 +1,4 @@
-#include "module/receipt/receipt_list_columns.h"
+#include "module/document/document_list_columns.h"
 #include "module/receipt/tests/receipt_fixture.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace tv::testing {
 namespace {
 
-using namespace receipt_list;
+using namespace document_list;
 
 // Rows of the demo list, by date: 1 posted, 2 void, 3 approved, 4 open.
 constexpr int kPostedRow = 1;

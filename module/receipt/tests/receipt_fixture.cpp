@@ -1,9 +1,9 @@
 #include "module/receipt/tests/receipt_fixture.h"
 
+#include "module/document/document_list_columns.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/module_variables.h"
-#include "module/receipt/receipt_list_controls.h"
 #include "platform/m5torv/demo_rights.h"
 #include "platform/m5torv/m5torv.h"
 #include "platform/runtime/clock.h"
@@ -95,20 +95,20 @@ OperatorAction ObservingDisplay::NextAction(const Window& window)
             break;
         }
     }
-    if (window.ProcedureName() == "TReceipt") {
+    if (window.ProcedureName() == list_procedure) {
+        using namespace document_list;
+        const int list = window.Control("?LIST");
         ListSnapshot snapshot;
         for (int control = 1; control <= window.ControlCount(); ++control) {
             snapshot.controls[window.Name(control)]
                 = { window.IsEnabled(control), window.IsVisible(control), window.Text(control) };
         }
-        snapshot.rows = window.Rows(receipt_list::kList);
-        snapshot.selection = window.Selection(receipt_list::kList);
-        snapshot.net_amount_width = static_cast<long>(
-            window.GetProp(receipt_list::kList, Prop::ColumnWidth, receipt_list::kNetAmountColumn).ToInt());
-        snapshot.other_ref_width = static_cast<long>(
-            window.GetProp(receipt_list::kList, Prop::ColumnWidth, receipt_list::kOtherRefColumn).ToInt());
-        snapshot.control_total_picture
-            = window.GetProp(receipt_list::kList, Prop::ColumnPicture, receipt_list::kControlTotalColumn).ToText();
+        snapshot.rows = window.Rows(list);
+        snapshot.selection = window.Selection(list);
+        snapshot.net_amount_width
+            = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kNetAmountColumn).ToInt());
+        snapshot.other_ref_width = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kOtherRefColumn).ToInt());
+        snapshot.control_total_picture = window.GetProp(list, Prop::ColumnPicture, kControlTotalColumn).ToText();
         snapshots.push_back(std::move(snapshot));
         if (const auto hook = after_snapshot.find(snapshots.size() - 1); hook != after_snapshot.end()) {
             const auto run = std::move(hook->second);
@@ -126,6 +126,7 @@ void ReceiptListTest::SetUp()
     const sql::Status created = server::CreateDatabase((m_dir / "demo.db").string());
     ASSERT_TRUE(created.IsOk()) << created.Message();
     RegisterLayoutFromSources("talvo003");
+    RegisterLayoutFromSources("talvo008");
     ClearModuleVariables();
     CurrentErrors = &ModuleErrors();
     CurrentINI = &ModuleINI();
@@ -148,7 +149,7 @@ void ReceiptListTest::TearDown()
 Byte ReceiptListTest::RunList()
 {
     const DisplayScope scope(m_display);
-    const TalvorenkishEntry* entry = FindModuleEntry("TReceipt");
+    const TalvorenkishEntry* entry = FindModuleEntry(m_display.list_procedure.c_str());
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) {
         return 0;

@@ -22,7 +22,7 @@ struct ControlState {
     std::string text;
 };
 
-// The receipt list as the operator saw it before one of their actions.
+// A document list as the operator saw it before one of their actions.
 struct ListSnapshot {
     std::map<std::string, ControlState> controls; // by ?-name in capitals
     std::vector<ListRow> rows;
@@ -66,6 +66,8 @@ public:
     bool boxes_scripted = true;
     // Run once, right after the snapshot of that number is taken.
     std::map<std::size_t, std::function<void()>> after_snapshot;
+    // The list window whose snapshots are kept.
+    std::string list_procedure = "TReceipt";
 
     void WindowOpened(const Window& window) override;
 
@@ -97,7 +99,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the list as the host does, under the display; answers GLOBALRESPONSE.
+    // Runs the list (the display's list procedure) as the host does, under the display; answers GLOBALRESPONSE.
     Byte RunList();
 
     static void Exec(const std::string& statement, const std::vector<Value>& values = {});

@@ -1,4 +1,4 @@
-#include "module/receipt/receipt_list_columns.h"
+#include "module/document/document_list_columns.h"
 #include "module/receipt/receipt_list_controls.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/runtime/clock.h"
@@ -12,6 +12,7 @@ namespace tv::testing {
 namespace {
 
 using namespace receipt_list;
+using namespace document_list;
 
 constexpr int kPrintedRow = 1; // GR1-2612-0001, printed
 constexpr int kOpenRow = 4; // GR/MAN/001 (JKT/104), not printed

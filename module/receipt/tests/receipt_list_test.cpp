@@ -1,6 +1,6 @@
-#include "module/receipt/receipt_list.h"
+#include "module/document/document_list.h"
+#include "module/document/document_list_columns.h"
 #include "module/receipt/receipt_list_areas.h"
-#include "module/receipt/receipt_list_columns.h"
 #include "module/receipt/receipt_list_controls.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/m5torv/m5torv.h"
@@ -14,6 +14,7 @@ namespace tv::testing {
 namespace {
 
 using namespace receipt_list;
+using namespace document_list;
 
 constexpr std::string_view kDeleteQuestionText = "Are you sure you want to delete the highlighted record?";
 
@@ -387,7 +388,7 @@ TEST_F(ReceiptListTest, DeleteLogCarriesTheDeletedHeaderAndTheLogin)
     INT4.TrNo = "GR/MAN/001";
     m_display.boxes_scripted = false;
     const DisplayScope scope(m_display);
-    LogReceiptDelete();
+    LogDocumentDelete();
     EXPECT_TRUE(m_display.boxes.empty()) << m_display.boxes.front().box.text;
     EXPECT_EQ(Scalar("SELECT App || '|' || TransCode || '|' || TrType || '|' || TrNo || '|' || LoginID "
                      "FROM ZVEditDeleteLog WHERE TrNo = 'GR/MAN/001'")
@@ -403,7 +404,7 @@ TEST_F(ReceiptListTest, FailedDeleteLogNamesTheRoutineAndGoesOn)
     INT4.TrNo = "";
     m_display.boxes_scripted = false;
     const DisplayScope scope(m_display);
-    LogReceiptDelete();
+    LogDocumentDelete();
     ASSERT_EQ(m_display.boxes.size(), 1U);
     EXPECT_TRUE(m_display.boxes[0].box.text.starts_with("ZV_EditDeleteLog : ")) << m_display.boxes[0].box.text;
     EXPECT_TRUE(m_display.boxes[0].box.title.empty());

@@ -1,5 +1,6 @@
 #include "platform/perdovaske/numbering/add_remarks.h"
 
+#include "platform/perdovaske/lots/record_form.h"
 #include "platform/volre/framework/file_manager_form_file.h"
 #include "platform/volre/framework/record_binding.h"
 #include "platform/volre/framework/request_globals.h"
@@ -14,71 +15,86 @@ namespace tv {
 
 namespace {
 
-constexpr std::string_view kProcedure = "FINADDREMARKS";
-constexpr std::string_view kResource = "perdovaske_finaddremarks";
+// A document's remarks (FINADDREMARKS) and a line's (FINADDREMARKSDTL) are one form over two tables.
+struct RemarksFormKind {
+    std::string_view procedure;
+    std::string_view resource;
+    FileManager& (*table)();
+    RelationManager& (*relation)();
+    Record& (*buffer)();
+    std::string_view remarks_control;
+    // The key the form numbers a new remark under, from the context globals.
+    void (*prime)();
+};
 
-class AddRemarksForm final : public WindowManager {
+class AddRemarksForm final : public RecordForm {
 public:
-    explicit AddRemarksForm(Window& window)
-        : WindowManager(window)
+    AddRemarksForm(Window& window, const RemarksFormKind& kind)
+        : RecordForm(window, { kind.table(), kind.relation(), kind.remarks_control, NewRecordKey::NextNumber })
+        , m_kind(kind)
     {
-    }
-
-    Byte Init() override
-    {
-        if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
-            return answer;
-        }
-        AddUpdateFile(Access::ZVADDITIONALREMARKS, NewRecordKey::NextNumber);
-        SetFirstField(GetWindow().Control("?ZVAR:REMARKS"));
-        SetCancelControl(GetWindow().Control("?CANCEL"));
-        if (Relate::ZVADDITIONALREMARKS.Open() != 0) {
-            return LevelCancel;
-        }
-        SetTablesOpened(true);
-        if (!ViewOnly()) {
-            SetOkControl(GetWindow().Control("?OK"));
-            if (PrimeUpdate() != LevelGoOn) {
-                return LevelConsumed;
-            }
-        }
-        Open(GetWindow(), nullptr);
-        SetAlerts();
-        return LevelGoOn;
-    }
-
-    Byte Kill() override
-    {
-        if (const Byte answer = WindowManager::Kill(); answer != LevelGoOn) {
-            return answer;
-        }
-        if (TablesOpened()) {
-            (void)Relate::ZVADDITIONALREMARKS.Close();
-            SetTablesOpened(false);
-        }
-        return LevelGoOn;
     }
 
     Byte PrimeFields() override
     {
+        m_kind.prime();
+        return WindowManager::PrimeFields();
+    }
+
+private:
+    const RemarksFormKind& m_kind;
+};
+
+const RemarksFormKind kDocumentRemarks {
+    "FINADDREMARKS",
+    "perdovaske_finaddremarks",
+    []() -> FileManager& { return Access::ZVADDITIONALREMARKS; },
+    []() -> RelationManager& { return Relate::ZVADDITIONALREMARKS; },
+    []() -> Record& { return ZVAR; },
+    "?ZVAR:REMARKS",
+    [] {
         ZVAR.SiteID = GLO.SiteID.Get().str();
         ZVAR.Sys = GLO.Sys.Get();
         ZVAR.App = GLO.App.Get().str();
-        return WindowManager::PrimeFields();
-    }
+    },
 };
+
+const RemarksFormKind kLineRemarks {
+    "FINADDREMARKSDTL",
+    "perdovaske_finaddremarksdtl",
+    []() -> FileManager& { return Access::ZVADDITIONALREMARKSDETAIL; },
+    []() -> RelationManager& { return Relate::ZVADDITIONALREMARKSDETAIL; },
+    []() -> Record& { return ZVAD; },
+    "?ZVAD:REMARKS",
+    [] {
+        ZVAD.SiteID = GLO.SiteID.Get().str();
+        ZVAD.Sys = GLO.Sys.Get();
+        ZVAD.LineNo = GLO.LineNo.Get();
+        ZVAD.App = GLO.App.Get().str();
+    },
+};
+
+void RunRemarksForm(const RemarksFormKind& kind)
+{
+    RecordBinding binding;
+    binding.AddRecord(kind.buffer());
+    try {
+        RunWindowProcedure<AddRemarksForm>(kind.procedure, nullptr, kind.resource, &binding, kind);
+    } catch (const std::exception& failure) {
+        framework::ReportProcedureFailure(kind.procedure, failure.what());
+    }
+}
 
 } // namespace
 
 void FINADDREMARKS()
 {
-    RecordBinding binding;
-    binding.AddRecord(ZVAR);
-    try {
-        RunWindowProcedure<AddRemarksForm>(kProcedure, nullptr, kResource, &binding);
-    } catch (const std::exception& failure) {
-        framework::ReportProcedureFailure(kProcedure, failure.what());
-    }
+    RunRemarksForm(kDocumentRemarks);
+}
+
+void FINADDREMARKSDTL()
+{
+    RunRemarksForm(kLineRemarks);
 }
 
 } // namespace tv

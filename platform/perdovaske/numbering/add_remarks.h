@@ -7,4 +7,8 @@ namespace tv {
 // remark in the ZVADDITIONALREMARKS buffer). The answer is GLOBALRESPONSE.
 void FINADDREMARKS();
 
+// The same form for one numbered remark of the line in GLO:SITEID, GLO:SYS, GLO:LINENO and GLO:APP, over
+// ZVADDITIONALREMARKSDETAIL.
+void FINADDREMARKSDTL();
+
 } // namespace tv

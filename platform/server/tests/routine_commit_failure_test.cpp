@@ -1,6 +1,5 @@
 #include "platform/server/tests/routine_document_fixture.h"
-
-#include <sqlite3.h>
+#include "tests/support/commit_refusal.h"
 
 namespace tv::server::testing {
 namespace {
@@ -17,17 +16,6 @@ class RoutineCommitFailure
     : public DemoDocuments
     , public ::testing::WithParamInterface<CommitCase> {
 protected:
-    // The database refuses every commit, as a full disk would: the engine undoes the transaction.
-    static void RefuseCommits(bool refuse)
-    {
-        auto connection = sql::Connection::Current();
-        ASSERT_TRUE(connection.IsOk()) << connection.Message();
-        int (*refuse_all)(void*) = [](void*) {
-            return 1;
-        };
-        sqlite3_commit_hook(connection.Value()->Handle(), refuse ? refuse_all : nullptr, nullptr);
-    }
-
     // The state as a new connection to the file sees it, as after a restart.
     std::string StoredState() const
     {
@@ -49,9 +37,12 @@ TEST_P(RoutineCommitFailure, IsReportedAndLeavesTheDocumentAsStored)
     }
     const std::string before = StoredState();
 
-    RefuseCommits(true);
-    const std::string failure = Call(c.call, c.arguments);
-    RefuseCommits(false);
+    std::string failure;
+    {
+        const tv::testing::CommitRefusal refusal;
+        ASSERT_TRUE(refusal.Active());
+        failure = Call(c.call, c.arguments);
+    }
 
     EXPECT_NE(failure.find("could not be committed"), std::string::npos) << failure;
     EXPECT_EQ(StoredState(), before);

@@ -1,5 +1,6 @@
 #include "platform/sql/statement.h"
 #include "platform/sql/tests/temp_database.h"
+#include "tests/support/commit_refusal.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -43,14 +44,6 @@ protected:
             SQLITE_OK);
     }
 
-    void RefuseCommits(bool refuse)
-    {
-        int (*refuse_all)(void*) = [](void*) {
-            return 1;
-        };
-        sqlite3_commit_hook(Db().Handle(), refuse ? refuse_all : nullptr, nullptr);
-    }
-
     std::int64_t KeptOnFile()
     {
         auto reopened = Connection::OpenPrivate(m_path);
@@ -82,12 +75,13 @@ TEST_P(CallCommitFailure, ReachesTheCallerAndNothingIsCommittedLater)
     ASSERT_TRUE(prepared.IsOk()) << prepared.Message();
     Statement& statement = prepared.Value();
 
-    RefuseCommits(true);
-    const std::string failure = Call(statement);
-    EXPECT_NE(failure.find("could not be committed"), std::string::npos) << failure;
-    EXPECT_FALSE(Db().InTransaction());
-    statement.Reset();
-    RefuseCommits(false);
+    {
+        const tv::testing::CommitRefusal refusal;
+        const std::string failure = Call(statement);
+        EXPECT_NE(failure.find("could not be committed"), std::string::npos) << failure;
+        EXPECT_FALSE(Db().InTransaction());
+        statement.Reset();
+    }
     EXPECT_EQ(KeptOnFile(), 0);
 
     // Nothing of the failed call stays pending: the call goes through again, and the statement goes back to

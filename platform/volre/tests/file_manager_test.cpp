@@ -146,7 +146,7 @@ TEST_F(FileManagerTest, LimitedWritesLeaveTheOtherStoredFieldsAsTheyAre)
         Text("SELECT Name || ' ' || Note || ' ' || Count FROM VTestItem WHERE Code = 'K1'"), "Renamed elsewhere 0");
 
     constexpr std::array<std::string_view, 2> kept { "Note", "Serial" };
-    ASSERT_EQ(Access::VTEST_ITEM.UpdateExcept(kept), kErrorNone);
+    ASSERT_EQ(Access::VTEST_ITEM.TryUpdateExcept(kept), kErrorNone);
     EXPECT_EQ(Text("SELECT Note || ' ' || Serial || ' ' || Count FROM VTestItem WHERE Code = 'K1'"), "elsewhere 9 3");
 
     EXPECT_NE(Access::VTEST_ITEM.PutFields({ "NoSuchField" }), kErrorNone) << "a field the table lacks is refused";

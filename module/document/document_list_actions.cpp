@@ -1,18 +1,15 @@
 #include "module/document/approval.h"
 #include "module/document/document_actions.h"
-#include "module/receipt/receipt_list.h"
-#include "module/receipt/receipt_list_controls.h"
+#include "module/document/document_list.h"
 
 namespace tv {
-
-using namespace receipt_list;
 
 namespace {
 
 // The list's side of the document actions.
 class ListActionHost final : public DocumentActionHost {
 public:
-    explicit ListActionHost(ReceiptList& list)
+    explicit ListActionHost(DocumentList& list)
         : m_list(list)
     {
     }
@@ -32,55 +29,53 @@ public:
     PostOffer OfferedPost() const override { return m_list.RowState().post_offer; }
 
 private:
-    ReceiptList& m_list;
+    DocumentList& m_list;
 };
 
 } // namespace
 
-bool TakeDocumentActionBefore(ReceiptList& list, int control)
+bool TakeDocumentActionBefore(DocumentList& list, int control)
 {
     ListActionHost host(list);
+    const ListControls& controls = list.Controls();
+    const DocumentKind& kind = *list.Kind().actions;
     ActionOutcome outcome = ActionOutcome::GoOn;
-    switch (control) {
-    case kPost:
-        outcome = PostOrUnpost(host, kReceiptDocuments);
-        break;
-    case kInvoice:
-        outcome = CreateInvoiceBefore(host, kReceiptDocuments);
-        break;
-    case kVoid:
-        outcome = VoidDocument(host, kReceiptDocuments);
-        break;
-    default:
-        break;
+    if (control == 0) {
+        return true;
+    }
+    if (control == controls.post) {
+        outcome = PostOrUnpost(host, kind);
+    } else if (control == controls.invoice) {
+        outcome = CreateInvoiceBefore(host, kind);
+    } else if (control == controls.void_document) {
+        outcome = VoidDocument(host, kind);
     }
     return outcome == ActionOutcome::GoOn;
 }
 
-void TakeDocumentActionAfter(ReceiptList& list, int control)
+void TakeDocumentActionAfter(DocumentList& list, int control)
 {
     ListActionHost host(list);
-    switch (control) {
-    case kInvoice:
-        CreateInvoiceAfter(host, kReceiptDocuments);
-        break;
-    case kCreateInvSch:
+    const ListControls& controls = list.Controls();
+    const DocumentKind& kind = *list.Kind().actions;
+    if (control == 0) {
+        return;
+    }
+    if (control == controls.invoice) {
+        CreateInvoiceAfter(host, kind);
+    } else if (control == controls.create_invoice_schedule) {
         CreateInvoiceSchedules(host);
-        break;
-    case kChangeTrNo:
-        ChangeNumber(host, kReceiptDocuments);
-        break;
-    default:
-        break;
+    } else if (control == controls.change_no) {
+        ChangeNumber(host, kind);
     }
 }
 
-void ReceiptList::Approve()
+void DocumentList::Approve()
 {
     // The approver and the type's invoice facts are those read when the row was highlighted.
     const approval::Approver approver { m_row.approver_no, m_row.approver_group };
     const approval::InvoiceFacts facts { m_row.make_invoice, m_row.invoice_type, m_row.use_project };
-    if (approval::ApproveFromList(approval::kReceipt, approver, facts) == approval::Outcome::Written) {
+    if (approval::ApproveFromList(*m_kind.approval, approver, facts) == approval::Outcome::Written) {
         RefreshRow();
     }
 }

@@ -1,8 +1,7 @@
 #include "module/document/approval.h"
 #include "module/document/current_period.h"
 #include "module/document/document_actions.h"
-#include "module/receipt/receipt_list.h"
-#include "module/receipt/receipt_list_controls.h"
+#include "module/document/document_list.h"
 #include "platform/runtime/text.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
@@ -10,12 +9,13 @@
 
 namespace tv {
 
-using namespace receipt_list;
-
 namespace {
 
 void SetEnabled(Window& window, int control, bool on)
 {
+    if (control == 0) {
+        return;
+    }
     if (on) {
         window.Enable(control);
     } else {
@@ -26,93 +26,103 @@ void SetEnabled(Window& window, int control, bool on)
 void DisableAll(Window& window, std::initializer_list<int> controls)
 {
     for (const int control : controls) {
-        window.Disable(control);
+        if (control != 0) {
+            window.Disable(control);
+        }
     }
 }
 
 void Apply(Window& window, int control, const ButtonOffer& offer)
 {
-    if (offer.changed) {
+    if (offer.changed && control != 0) {
         SetEnabled(window, control, offer.enabled);
     }
 }
 
 // The document actions decide what they offer; the list only puts it on its controls.
-void ApplyOffer(Window& window, const OfferedActions& offer)
+void ApplyOffer(Window& window, const ListControls& controls, const OfferedActions& offer)
 {
-    Apply(window, kPost, offer.post);
+    Apply(window, controls.post, offer.post);
     if (!offer.post_caption.empty()) {
-        window.SetText(kPost, offer.post_caption);
+        window.SetText(controls.post, offer.post_caption);
     }
-    Apply(window, kInvoice, offer.invoice);
-    Apply(window, kVoid, offer.void_document);
-    Apply(window, kChangeTrNo, offer.change_no);
-    Apply(window, kCreateInvSch, offer.create_invoice_schedule);
+    Apply(window, controls.invoice, offer.invoice);
+    Apply(window, controls.void_document, offer.void_document);
+    Apply(window, controls.change_no, offer.change_no);
+    Apply(window, controls.create_invoice_schedule, offer.create_invoice_schedule);
+    if (controls.invoice_schedule_group == 0) {
+        return;
+    }
     if (offer.invoice_schedule_shown) {
-        window.Unhide(kInvSchGroup);
+        window.Unhide(controls.invoice_schedule_group);
     } else {
-        window.Hide(kInvSchGroup);
+        window.Hide(controls.invoice_schedule_group);
     }
 }
 
 } // namespace
 
-void ReceiptList::SetButtonStates()
+void DocumentList::SetButtonStates()
 {
     Window& window = GetWindow();
-    m_row = ReceiptRowState {};
+    m_row = DocumentRowState {};
+    const ListControls& c = m_controls;
     ActionInputs inputs;
     inputs.use_invoice_schedules = m_use_invoice_schedules;
     inputs.list_empty = m_browse.IsEmpty();
     if (inputs.list_empty) {
-        DisableAll(window, { kPrint, kPreview, kApprove, kFurtherPrintsGroup });
+        DisableAll(window, { c.print, c.preview, c.approve, c.further_prints_group });
         ApplyRowOffer(inputs);
         return;
     }
-    window.Enable(kPreview);
+    window.Enable(c.preview);
     const bool use_form_set = GLO.UseFormSet.Get() == 1;
     inputs.period_status = CurrentPeriodStatus();
     if (!IsOpenPeriod(inputs.period_status)) {
-        window.Disable(kApprove);
-        window.Enable(kPrint);
-        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, kPrintGroup);
-        SetEnabled(window, kFurtherPrintsGroup, use_form_set && INT4.Void_ != 1);
+        window.Disable(c.approve);
+        window.Enable(c.print);
+        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, c.print_group);
+        SetEnabled(window, c.further_prints_group, use_form_set && INT4.Void_ != 1);
         ApplyRowOffer(inputs);
         return;
     }
     m_row.header_found = Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0;
     inputs.header_found = m_row.header_found;
     if (!m_row.header_found) {
-        DisableAll(window, { kPrint, kPreview, kFurtherPrintsGroup });
+        DisableAll(window, { c.print, c.preview, c.further_prints_group });
     } else {
-        SetEnabled(window, kFurtherPrintsGroup, use_form_set && INT4.Void_ != 1);
-        window.Enable(kPrint);
-        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, kPrintGroup);
+        SetEnabled(window, c.further_prints_group, use_form_set && INT4.Void_ != 1);
+        window.Enable(c.print);
+        m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, c.print_group);
         inputs.approved = INT4.Approved;
         inputs.posted = INT4.Posted;
         inputs.void_flag = INT4.Void_;
         inputs.invoice_no_empty = INT4.InvoiceNo.empty();
         inputs.detail_approved = GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
-        // An open receipt that is void has nothing left to print.
+        // An open document that is void has nothing left to print.
         if (INT4.Approved != 1 && !inputs.detail_approved && INT4.Void_ == 1) {
-            window.Disable(kPrint);
+            window.Disable(c.print);
         }
     }
     ApplyRowOffer(inputs);
     ReadRowType();
-    m_row.invoiced = approval::IsInvoiced(approval::Path::List);
-    m_row.returned = approval::IsReturned(approval::Path::List);
+    if (m_kind.invoiced_by_other_documents) {
+        m_row.invoiced = approval::IsInvoiced(approval::Path::List);
+        m_row.returned = approval::IsReturned(approval::Path::List);
+    } else {
+        m_row.invoiced = !INT4.InvoiceNo.empty();
+    }
     SetApproveButton();
 }
 
-void ReceiptList::ApplyRowOffer(const ActionInputs& inputs)
+void DocumentList::ApplyRowOffer(const ActionInputs& inputs)
 {
     const OfferedActions offer = OfferActions(inputs);
-    ApplyOffer(GetWindow(), offer);
+    ApplyOffer(GetWindow(), m_controls, offer);
     m_row.post_offer = offer.post_offer;
 }
 
-void ReceiptList::ReadRowType()
+void DocumentList::ReadRowType()
 {
     ZVT.TrType = INT4.TrType.Trimmed();
     m_row.type_found = Access::ZVTRTYPE.TryFetch(ZVT.KEY1) == 0;
@@ -128,13 +138,13 @@ void ReceiptList::ReadRowType()
     }
 }
 
-void ReceiptList::SetApproveButton()
+void DocumentList::SetApproveButton()
 {
     const approval::ListButton button = approval::ListApproveButton(
         !m_browse.IsEmpty(), IsOpenPeriod(CurrentPeriodStatus()), m_row.invoiced, m_row.returned);
     m_row.approver_no = button.approver.number;
     m_row.approver_group = button.approver.group;
-    SetEnabled(GetWindow(), kApprove, button.enabled);
+    SetEnabled(GetWindow(), m_controls.approve, button.enabled);
 }
 
 } // namespace tv

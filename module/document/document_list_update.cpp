@@ -1,9 +1,8 @@
+#include "module/document/document_list.h"
+#include "module/document/document_list_columns.h"
 #include "module/document/header_writes.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/pass_through_sql.h"
-#include "module/receipt/receipt_list.h"
-#include "module/receipt/receipt_list_columns.h"
-#include "module/receipt/receipt_list_controls.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -12,7 +11,7 @@
 
 namespace tv {
 
-using namespace receipt_list;
+using namespace document_list;
 
 namespace {
 
@@ -20,9 +19,9 @@ constexpr std::string_view kDeleteLogRoutine = "ZV_EditDeleteLog";
 constexpr std::string_view kDeleteLogCall = "NoResultCall \"DBA\".ZV_EditDeleteLog(?, ?, ?, ?, ?)";
 
 // The header form through the module's own entry, so that a form not built yet answers for itself.
-void OpenHeaderForm()
+void OpenHeaderForm(std::string_view form_name)
 {
-    const TalvorenkishEntry* entry = FindModuleEntry("fReceipt");
+    const TalvorenkishEntry* entry = FindModuleEntry(std::string(form_name).c_str());
     if (entry == nullptr || entry->function == nullptr) {
         GlobalResponse = ResponseCancelled;
         return;
@@ -35,7 +34,7 @@ void OpenHeaderForm()
 
 } // namespace
 
-void LogReceiptDelete()
+void LogDocumentDelete()
 {
     (void)PassThroughSql({ kDeleteLogCall,
         { Value(std::string("IN")), Value(INT4.TransCode), Value(INT4.TrType.Trimmed()), Value(INT4.TrNo.Trimmed()),
@@ -70,32 +69,32 @@ bool WriteChangedBy(const NqvSql1& list, const std::string& login)
 
 } // namespace
 
-Byte ReceiptList::CallUpdate(Byte request)
+Byte DocumentList::CallUpdate(Byte request)
 {
     GlobalRequest = request;
-    OpenHeaderForm();
+    OpenHeaderForm(m_kind.header_form);
     const Byte response = GlobalResponse;
     if (request == RequestChange && response == ResponseCompleted) {
         const int row = m_browse.Selected();
         m_browse.ResetQueue();
         m_browse.SelectRow(row);
     }
-    if (request == RequestDelete && response == ResponseCompleted) {
-        LogReceiptDelete();
+    if (request == RequestDelete && response == ResponseCompleted && m_kind.logs_delete) {
+        LogDocumentDelete();
     }
     m_browse.RefreshRowFromTable();
-    Post(Event::NewSelection, kList);
+    Post(Event::NewSelection, m_controls.list);
     RefreshRights();
     GlobalResponse = response;
     return response;
 }
 
-Byte ReceiptBrowse::CallUpdate(Byte request)
+Byte DocumentBrowse::CallUpdate(Byte request)
 {
     return m_owner.CallUpdate(request);
 }
 
-Byte ReceiptBrowse::Delete()
+Byte DocumentBrowse::Delete()
 {
     // The header carries the login of its delete; a delete the form refuses or the operator declines gives
     // the header back its previous login, so that nothing changes when nothing is deleted.
@@ -114,19 +113,19 @@ Byte ReceiptBrowse::Delete()
     return response;
 }
 
-Byte ReceiptBrowse::FetchQueue()
+Byte DocumentBrowse::FetchQueue()
 {
     m_owner.SetButtonStates();
     return 0;
 }
 
-void ReceiptBrowse::BrowseNoRecordsFound()
+void DocumentBrowse::BrowseNoRecordsFound()
 {
     NqvSql1::BrowseNoRecordsFound();
     m_owner.SetButtonStates();
 }
 
-void ReceiptBrowse::UpdateQueue(BrowseRow& row)
+void DocumentBrowse::UpdateQueue(BrowseRow& row)
 {
     auto flag = [&row, this](std::string_view name) {
         return RowValue(row, name).ToInt() == 1;

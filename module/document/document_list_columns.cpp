@@ -1,8 +1,8 @@
-#include "module/receipt/receipt_list_columns.h"
+#include "module/document/document_list_columns.h"
 
 #include "platform/runtime/text.h"
 
-namespace tv::receipt_list {
+namespace tv::document_list {
 
 int SelectNumber(std::string_view name)
 {
@@ -14,4 +14,4 @@ int SelectNumber(std::string_view name)
     return 0;
 }
 
-} // namespace tv::receipt_list
+} // namespace tv::document_list

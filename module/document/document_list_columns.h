@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tv::receipt_list {
+namespace tv::document_list {
 
 // One field the list selects, in select order (its select number is its place from 1): the key it leads,
 // the list column that shows it (0 none) and whether the row keeps it without a column.
@@ -43,6 +43,11 @@ inline constexpr std::array<ListField, 25> kListFields { {
     { "APS4:SuppName", "", 11 },
 } };
 
+// The list columns the window sets at run time.
+inline constexpr int kOtherRefColumn = 10;
+inline constexpr int kNetAmountColumn = 13;
+inline constexpr int kControlTotalColumn = 15;
+
 // The list opens in date order.
 inline constexpr int kInitialOrder = 7;
 
@@ -73,10 +78,13 @@ inline constexpr int kIconPrint = 2;
 inline constexpr int kIconCancel = 3;
 inline constexpr std::array<std::string_view, 3> kIconFiles { "~Yes3.ico", "~print.ico", "~wizcncl.ico" };
 
-// The receipts of the user's sites, entities, period and types. Every value is bound when the list reads.
-inline constexpr std::string_view kReceiptFilter
-    = "INT4.\"SiteID\" BETWEEN GLO:SITEID1 AND GLO:SITEID2"
-      " AND INT4.\"EntityID\" BETWEEN GLO:ENTITY1 AND GLO:ENTITY2"
+// The documents of one kind (the bound transaction code) of the user's sites, entities, period and types. Every value
+// is bound when the list reads. The site and entity ranges are tested row by row (the unary plus): the list's order
+// comes from the index over the period, the kind of document and the sort field, which an index over a range would
+// not give.
+inline constexpr std::string_view kDocumentFilter
+    = "+INT4.\"SiteID\" BETWEEN GLO:SITEID1 AND GLO:SITEID2"
+      " AND +INT4.\"EntityID\" BETWEEN GLO:ENTITY1 AND GLO:ENTITY2"
       " AND INT4.\"PeriodID\" = GLO:CURRENTPERIOD"
       " AND INT4.\"TransCode\" = ?"
       " AND EXISTS (SELECT 1 FROM \"ZVTRTypeUsers\" AS ZVTU WHERE ZVTU.\"TrType\" = INT4.\"TrType\""
@@ -85,4 +93,4 @@ inline constexpr std::string_view kReceiptFilter
 // The select number (from 1) of a field, 0 when the list does not select it.
 int SelectNumber(std::string_view name);
 
-} // namespace tv::receipt_list
+} // namespace tv::document_list
