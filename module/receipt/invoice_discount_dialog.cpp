@@ -6,6 +6,7 @@
 #include "module/frame/module_objects.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/procedures.h"
+#include "module/frame/read_only.h"
 #include "platform/perdovaske/pricing/header_discount.h"
 #include "platform/perdovaske/pricing/pricing_procedures.h"
 #include "platform/sql/transaction.h"
@@ -178,11 +179,9 @@ void InvoiceDiscountDialog::Lock()
     Window& window = GetWindow();
     window.Disable(kUsePercentage);
     for (int control = kPercentage1; control < kPercentage1 + 5; ++control) {
-        window.SetProp(control, Prop::ReadOnly, Value(1));
-        window.SetProp(control, Prop::Skip, Value(1));
+        SetReadOnlyControl(window, control, true);
     }
-    window.SetProp(kAmount, Prop::ReadOnly, Value(1));
-    window.SetProp(kAmount, Prop::Skip, Value(1));
+    SetReadOnlyControl(window, kAmount, true);
 }
 
 void InvoiceDiscountDialog::ShowGroups(bool percentages)
