@@ -28,8 +28,6 @@ protected:
     {
         ReceiptListTest::SetUp();
         m_display.boxes_scripted = false;
-        // The first approver may use the receipt's type, so the receipt is on their list.
-        Exec("INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES ('RCVM', 'APPROVER')");
     }
 
     ApproveSession PressApproveAs(const std::string& login)
