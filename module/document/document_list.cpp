@@ -74,14 +74,6 @@ void BindFilterNames(NqvSql1& list)
     names.BindField("INT4:String4", INT4.String4);
 }
 
-// The list's own view is built with each window; the pass-through views belong to the carrier.
-ProcedureViews& ListViews(std::string_view procedure)
-{
-    static ProcedureViews receipts("TReceipt", [] {});
-    static ProcedureViews returns("TReceiptReturn", [] {});
-    return procedure == "TReceiptReturn" ? returns : receipts;
-}
-
 } // namespace
 
 ListControls::ListControls(const Window& window)
@@ -411,7 +403,7 @@ void RunDocumentList(const ListKind& kind)
     binding.AddRecord(INT4);
     binding.AddRecord(APS4);
     binding.SetLocals(&locals);
-    RunWindowProcedure<DocumentList>(kind.procedure, &ListViews(kind.procedure), kind.resource, &binding, kind);
+    RunWindowProcedure<DocumentList>(kind.procedure, kind.views, kind.resource, &binding, kind);
 }
 
 } // namespace tv

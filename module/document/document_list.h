@@ -8,6 +8,7 @@
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sql1.h"
 #include "platform/volre/framework/window_manager.h"
+#include "platform/volre/framework/window_procedure.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct ListKind {
     std::string_view procedure; // the list's own name: rights, INI format, error manager
     std::string_view resource;
     std::string_view header_form; // the form Insert, Change and Delete open
+    ProcedureViews* views = nullptr;
     Short transcode = 1;
     const AccessAreas* areas = nullptr;
     // Area bits the window tests itself, besides its table.

@@ -83,6 +83,22 @@ bool UsableName(std::string_view name)
     return !Trim(name).empty() && name.find_first_of("]=\r\n") == std::string_view::npos;
 }
 
+// A key line starting so reads as a comment or a section, never as the key.
+bool UsableKey(std::string_view key)
+{
+    return UsableName(key) && std::string_view(";#[").find(Trim(key).front()) == std::string_view::npos;
+}
+
+// The value as written, so that it reads back as it is: blanks around it or quotes around it would be taken off.
+std::string ValueText(std::string_view value)
+{
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (quoted || Trim(value).size() != value.size()) {
+        return "\"" + std::string(value) + "\"";
+    }
+    return std::string(value);
+}
+
 bool Store(const std::filesystem::path& path, const IniText& text)
 {
     std::filesystem::path temporary = path;
@@ -170,7 +186,7 @@ std::string ReadIni(std::string_view section, std::string_view key, std::string_
 
 bool WriteIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file)
 {
-    if (!UsableName(section) || !UsableName(key) || value.find_first_of("\r\n") != std::string_view::npos) {
+    if (!UsableName(section) || !UsableKey(key) || value.find_first_of("\r\n") != std::string_view::npos) {
         return false;
     }
     const std::string_view wanted_section = Trim(section);
@@ -178,7 +194,7 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
     std::lock_guard lock(IniMutex());
     const std::filesystem::path path = ResolveIniPath(file);
     IniText text = Load(path).value_or(IniText {});
-    const std::string new_line = std::string(wanted_key) + "=" + std::string(value);
+    const std::string new_line = std::string(wanted_key) + "=" + ValueText(value);
 
     bool in_section = false;
     std::optional<std::size_t> insert_at;

@@ -16,8 +16,10 @@ std::filesystem::path ResolveIniPath(std::string_view file);
 std::string ReadIni(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file);
 
 // Sets `key` in `section`, adding the section or key when missing and keeping everything else in the
-// file. Returns false, changing nothing, when a name is unusable (empty, or holding "]", "=" or a line
-// break), the value holds a line break, or the file cannot be written.
+// file; a value with blanks or quotes around it is written in quotes, so that it reads back as it is. Returns
+// false, changing nothing, when a name is unusable (empty, or holding "]", "=" or a line break, or a key
+// beginning with ";", "#" or "[", which would read as a comment or a section), the value holds a line break,
+// or the file cannot be written.
 bool WriteIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file);
 
 } // namespace tv

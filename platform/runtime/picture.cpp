@@ -197,7 +197,12 @@ Result<Value> DeformatNumber(std::string_view text, const Picture& picture)
     if (number->IsNegative() && !picture.sign) {
         return Result<Value>::Fail("a negative value is not allowed here");
     }
-    return Value(number->Stored(picture.decimals));
+    const Decimal stored = number->Stored(picture.decimals);
+    // The entry takes no more digits than the picture can show.
+    if (FormatNumber(stored, picture).front() == '#') {
+        return Result<Value>::Fail("\"" + std::string(Trim(text)) + "\" has more digits than the field can show");
+    }
+    return Value(stored);
 }
 
 // Splits "a<sep>b<sep>c" into three digit groups; any separator of - / . is taken.
@@ -307,7 +312,7 @@ Result<std::string> TryFormatPicture(const Value& value, std::string_view pictur
     case Picture::Kind::Number:
         return FormatNumber(value.ToDecimal(), pic);
     case Picture::Kind::Text: {
-        std::string text = value.ToText();
+        std::string text(CutToBytes(value.ToText(), static_cast<std::size_t>(pic.width)));
         text.resize(static_cast<std::size_t>(pic.width), ' ');
         return text;
     }
@@ -336,7 +341,7 @@ Result<Value> DeformatPicture(std::string_view text, std::string_view picture)
     case Picture::Kind::Number:
         return DeformatNumber(text, pic);
     case Picture::Kind::Text:
-        return Value(std::string(TrimRight(text.substr(0, static_cast<std::size_t>(pic.width)))));
+        return Value(std::string(TrimRight(CutToBytes(text, static_cast<std::size_t>(pic.width)))));
     case Picture::Kind::Date:
         return DeformatDate(text, pic);
     case Picture::Kind::Time:

@@ -29,6 +29,26 @@ std::string_view TrimRight(std::string_view text)
     return text;
 }
 
+std::string_view CutToBytes(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes) {
+        return text;
+    }
+    const auto byte = [&](std::size_t at) {
+        return static_cast<unsigned char>(text[at]);
+    };
+    // Back from the first byte left out to the first byte of its character; a UTF-8 character is at most four
+    // bytes, so text in another encoding is cut where it stands.
+    std::size_t lead = bytes;
+    while (lead > 0 && bytes - lead < 3 && (byte(lead) & 0xC0U) == 0x80U) {
+        --lead;
+    }
+    if (lead < bytes && byte(lead) >= 0xC0U) {
+        return text.substr(0, lead);
+    }
+    return text.substr(0, bytes);
+}
+
 std::string_view TrimLeft(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front())) {

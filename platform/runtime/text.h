@@ -20,6 +20,9 @@ int CompareIgnoringTrailingBlanks(std::string_view a, std::string_view b);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
+// The longest start of `text` of at most `bytes` bytes that ends on a character boundary: a UTF-8 character
+// that does not fit whole is left out rather than split.
+std::string_view CutToBytes(std::string_view text, std::size_t bytes);
 
 // CSTRING(N): a text of at most N-1 characters; a longer text is cut on assignment.
 template<std::size_t N> class CString {
@@ -47,7 +50,7 @@ public:
 
     CString& operator=(std::string_view text)
     {
-        m_text.assign(text.substr(0, kCapacity));
+        m_text.assign(CutToBytes(text, kCapacity));
         return *this;
     }
 
@@ -98,7 +101,7 @@ public:
 
     String& operator=(std::string_view text)
     {
-        m_text.assign(text.substr(0, N));
+        m_text.assign(CutToBytes(text, N));
         m_text.resize(N, ' ');
         return *this;
     }

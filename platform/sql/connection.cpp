@@ -167,8 +167,10 @@ Result<Statement> Connection::PrepareText(std::string text, bool is_routine_call
         if (statement == nullptr) {
             return Error { ErrorCode::StatementFailed, "The statement \"" + text + "\" is empty.", 0 };
         }
-        // A second statement after the first would silently not run; refuse it instead.
-        for (const char* rest = tail; rest != nullptr && *rest != '\0'; ++rest) {
+        // A second statement after the first would silently not run, nor would anything after a NUL byte, where
+        // the engine stops reading; refuse them instead.
+        const char* end = text.data() + text.size();
+        for (const char* rest = tail; rest != nullptr && rest < end; ++rest) {
             if (*rest != ' ' && *rest != '\t' && *rest != '\n' && *rest != '\r' && *rest != ';') {
                 sqlite3_finalize(statement);
                 return Error { ErrorCode::StatementFailed, "Only one statement may be given: \"" + text + "\"", 0 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,20 @@ bool IsStatementWord(std::string_view word)
 bool IsName(const Token& token)
 {
     return token.kind == TokenKind::Word || token.kind == TokenKind::QuotedName;
+}
+
+// Letters, digits and underscores, not starting with a digit: a name that needs no quotes to stay one name.
+bool IsPlainName(std::string_view name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+        return false;
+    }
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsSymbol(const Token& token, char symbol)
@@ -296,7 +311,8 @@ private:
             const std::string_view routine = NameOf(m_tokens[*name]);
             NoteRoutine(routine);
             m_result.is_routine_call = true;
-            m_out += routine;
+            // Any other name keeps its quotes, so that nothing inside it can be read as SQL.
+            m_out += IsPlainName(routine) ? routine : m_tokens[*name].text;
             m_routine_name_written = true;
             return *name + 1;
         }

@@ -392,6 +392,12 @@ void Window::Select(int control)
     }
 }
 
+const std::string& Window::PictureOf(int control) const
+{
+    const std::string& set = State(control).picture;
+    return set.empty() ? Definition(control).picture : set;
+}
+
 void Window::Display(int control)
 {
     if (control != 0) {
@@ -405,7 +411,8 @@ void Window::Display(int control)
         }
         const auto& definition = Definition(at);
         if (auto value = m_binding->Get(definition.use)) {
-            SetText(at, Trimmed(definition.picture.empty() ? value->ToText() : FormatPicture(*value, definition.picture)));
+            const std::string& picture = PictureOf(at);
+            SetText(at, Trimmed(picture.empty() ? value->ToText() : FormatPicture(*value, picture)));
         }
     }
 }

@@ -88,6 +88,9 @@ public:
     void Enable(int first, int last = 0);
 
     // The caption of a captioned control, the shown contents of one that shows a value.
+    // The entry's picture: the one set at run time, else the layout's.
+    const std::string& PictureOf(int control) const;
+
     const std::string& Text(int control) const;
     void SetText(int control, std::string text);
 
@@ -174,6 +177,7 @@ private:
         int queue = 0;
         int x = 0, y = 0, width = 0, height = 0;
         std::string sql;
+        std::string picture; // set at run time over the layout's
         std::vector<ListColumn> columns;
         std::vector<ListRow> rows;
         std::vector<std::string> icons;

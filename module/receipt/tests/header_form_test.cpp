@@ -160,6 +160,18 @@ TEST_F(HeaderFormTest, OpensAStoredHeaderForChangeAndACancelKeepsOnlyTheSavedMar
         Scalar("SELECT TrManualRef FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(), "MB-7712");
 }
 
+TEST_F(HeaderFormTest, TextTypedPastItsFieldsWidthIsStoredWithoutAHalfCharacter)
+{
+    Exec("UPDATE INTransHdr SET SuppShipTo = 'S002' WHERE Sys = ?", { Value(kOpenManualReceipt) });
+    LoadHeader("JKT", kOpenManualReceipt);
+    const std::string letters(24, 'M');
+    m_form_display.script.In("fReceipt").Type("?INT4:TRMANUALREF", letters + "\xC3\xA9\xC3\xA9").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
+    EXPECT_EQ(
+        Scalar("SELECT TrManualRef FROM INTransHdr WHERE Sys = ?", { Value(kOpenManualReceipt) }).ToText(), letters);
+}
+
 TEST_F(HeaderFormTest, LocksAnApprovedHeaderButLetsItsLinesBeOpened)
 {
     LoadHeader("JKT", kApprovedReceipt);
@@ -370,8 +382,8 @@ TEST_F(HeaderFormManagerTest, ALineDeleteThatDoesNotHappenLeavesTheLinesLastLogi
     LogIn("SUPER");
     Grant("fReceipt", kAllAreas, "SUPER");
     LoadHeader("JKT", kOpenManualReceipt);
-    // A detail-approved header still lets a line be deleted; the line form then answers for itself.
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    // A detail-approved header still lets the list ask for a delete; the line form refuses it.
+    m_form_display.script.ExpectMessage("It cannot be deleted.", "Warning", Icon::Exclamation);
     WithForm(RequestChange, [](ReceiptHeaderForm& form) { EXPECT_EQ(form.Lines().Delete(), ResponseCancelled); });
     EXPECT_EQ(Scalar("SELECT Changed_by FROM INTransDtl WHERE Sys = ? AND LineNo = 1", { Value(kOpenManualReceipt) })
                   .ToText(),
@@ -382,7 +394,7 @@ TEST_F(HeaderFormManagerTest, ALineDeleteThatDoesNotHappenLeavesTheLinesLastLogi
 TEST_F(HeaderFormManagerTest, ALineInsertStoresTheHeaderFirstAndOpensTheLineForm)
 {
     const long headers = Count("SELECT COUNT(*) FROM INTransHdr");
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceiptDtl").Press("?CANCEL");
     WithForm(RequestInsert, [](ReceiptHeaderForm& form) { EXPECT_EQ(form.Lines().Insert(), ResponseCancelled); });
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr"), headers + 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE SiteID = 'JKT' AND TrType = 'RCV1' AND Saved_ = 0"), 1);
@@ -548,7 +560,7 @@ TEST_F(HeaderFormManagerTest, CompletesANewReceiptStoredByALineInsertAsOneNumber
 {
     GLO.InTrType = String<5>("RCVL");
     const long headers = Count("SELECT COUNT(*) FROM INTransHdr");
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceiptDtl").Press("?CANCEL");
     m_form_display.script.In("fReceipt").Type("?INT4:SUPPID", "S001");
     m_form_display.script.ExpectMessage(
         "Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);
@@ -573,7 +585,7 @@ TEST_F(HeaderFormManagerTest, CompletesANewReceiptStoredByALineInsertAsOneNumber
 TEST_F(HeaderFormManagerTest, ANewReceiptThatCannotBeStoredKeepsTheFormOpenAndCompletesNothing)
 {
     GLO.InTrType = String<5>("RCVL");
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceiptDtl").Press("?CANCEL");
     m_form_display.script.In("fReceipt").Type("?INT4:SUPPID", "S001");
     m_form_display.script.ExpectMessage(
         "Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);
@@ -699,7 +711,7 @@ TEST_F(HeaderFormManagerTest, AQuickFormPrimesTheNextHeaderAfterACompletedInsert
 {
     Exec("UPDATE ZVConfig SET Value = '1' WHERE ConfigKey = 'IN_QuickForm1'");
     GLO.InTrType = String<5>("RCVL");
-    m_form_display.script.ExpectMessage("fReceiptDtl is not built yet.", "Information", Icon::Information);
+    m_form_display.script.In("fReceiptDtl").Press("?CANCEL");
     m_form_display.script.In("fReceipt").Type("?INT4:SUPPID", "S001");
     m_form_display.script.ExpectMessage(
         "Supplier Ship To is not set. Please insert manually.", "Warning", Icon::Exclamation);

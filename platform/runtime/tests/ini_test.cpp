@@ -75,6 +75,14 @@ TEST_F(IniFiles, WriteRoundTripKeepsEverythingElse)
     EXPECT_EQ(ReadIni("second", "c", "", "ap.ini"), "3");
 }
 
+TEST_F(IniFiles, AValueReadsBackAsItWasWritten)
+{
+    for (const char* value : { "plain", " padded ", "\"quoted\"", "\"", "\"\"", "a \"b\" c", "", "  " }) {
+        ASSERT_TRUE(WriteIni("S", "K", value, "in.ini")) << value;
+        EXPECT_EQ(ReadIni("S", "K", "?", "in.ini"), value);
+    }
+}
+
 TEST_F(IniFiles, WriteCreatesTheFileAndKeepsWindowsLineEnds)
 {
     ASSERT_TRUE(WriteIni("Preserved", "Glo:UseFormSet", "1", ".\\sub\\..\\new.ini"));
@@ -91,6 +99,9 @@ TEST_F(IniFiles, UnusableNamesAndValuesChangeNothing)
     EXPECT_FALSE(WriteIni("S]", "K", "2", "in.ini"));
     EXPECT_FALSE(WriteIni("S", "K=", "2", "in.ini"));
     EXPECT_FALSE(WriteIni("", "K", "2", "in.ini"));
+    for (const char* key : { ";K", "#K", "[K", "  ;K" }) {
+        EXPECT_FALSE(WriteIni("S", key, "2", "in.ini")) << key;
+    }
     EXPECT_FALSE(WriteIni("S", "K", "2", "no_such_folder/in.ini"));
     EXPECT_EQ(ReadFile("in.ini"), "[S]\nK=1\n");
 }

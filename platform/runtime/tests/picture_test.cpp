@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PictureFormat,
 
 INSTANTIATE_TEST_SUITE_P(TextsDatesTimes, PictureFormat,
     testing::Values(FormatCase { Value("ABCDEFGHIJKL"), "@s10", "ABCDEFGHIJ" },
-        FormatCase { Value("AB"), "s5", "AB   " },
+        FormatCase { Value("AB"), "s5", "AB   " }, FormatCase { Value("ABCD\xC3\xA9\xC3\xA9"), "@s5", "ABCD " },
+        FormatCase { Value("ABCD\xC3\xA9\xC3\xA9"), "@s6", "ABCD\xC3\xA9" },
         FormatCase { Value(Date::FromYmd(2024, 2, 9)), "@d6-", "09-02-2024" },
         FormatCase { Value(Date::FromYmd(2024, 2, 9)), "d6-", "09-02-2024" },
         FormatCase { Value(Date::FromYmd(2024, 2, 9)), "@D10-", "2024-02-09" },
@@ -73,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureDeformat,
         DeformatCase { "-1,234.5", "@n-21.2", Value(D("-1234.5")) },
         DeformatCase { "12.345", "@n25.2", Value(D("12.35")) }, DeformatCase { "   ", "@n-14", Value(D("0")) },
         DeformatCase { "ABCDEFGHIJKL  ", "@s10", Value("ABCDEFGHIJ") },
+        DeformatCase { "ABCD\xC3\xA9\xC3\xA9", "@s5", Value("ABCD") },
+        DeformatCase { "ABC\xE2\x82\xAC", "@s6", Value("ABC\xE2\x82\xAC") },
         DeformatCase { "09-02-2024", "@d6-", Value(Date::FromYmd(2024, 2, 9)) },
         DeformatCase { "9-2-2024", "@d6-", Value(Date::FromYmd(2024, 2, 9)) },
         DeformatCase { "2024-02-09", "d10-", Value(Date::FromYmd(2024, 2, 9)) },
@@ -91,6 +94,27 @@ TEST(PictureDeformat, RefusesBadNumbersAndSignsThePictureDoesNotAllow)
     const Result<Value> negative = DeformatPicture("-5", "@n25.4");
     ASSERT_FALSE(negative.ok());
     EXPECT_EQ(negative.message(), "a negative value is not allowed here");
+}
+
+TEST(PictureDeformat, ANumberTakesNoMoreDigitsThanItsWidth)
+{
+    struct WidthCase {
+        const char* text;
+        const char* picture;
+        bool fits;
+    };
+
+    for (const WidthCase& c :
+        { WidthCase { "999", "@n3", true }, WidthCase { "1000", "@n3", false }, WidthCase { "1,000", "@n3", false },
+            WidthCase { "-99", "@n-3", true }, WidthCase { "-999", "@n-3", false },
+            WidthCase { "99.99", "@n5.2", true }, WidthCase { "99.995", "@n5.2", false },
+            WidthCase { "1234567", "@n-7", true }, WidthCase { "12345678", "@n-7", false } }) {
+        const Result<Value> read = DeformatPicture(c.text, c.picture);
+        EXPECT_EQ(read.ok(), c.fits) << c.text << " " << c.picture;
+        if (read.ok()) {
+            EXPECT_EQ(FormatPicture(read.value(), c.picture).find('#'), std::string::npos) << c.text;
+        }
+    }
 }
 
 TEST(PictureErrors, MalformedPicturesAreReportedNotGuessed)

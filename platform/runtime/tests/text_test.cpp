@@ -26,6 +26,37 @@ TEST(TextFields, StringIsBlankPaddedToItsWidth)
     EXPECT_TRUE(String<3>().empty());
 }
 
+struct CutCase {
+    const char* text;
+    std::size_t bytes;
+    const char* kept;
+};
+
+class TextCut : public testing::TestWithParam<CutCase> { };
+
+TEST_P(TextCut, KeepsWholeCharactersOnly)
+{
+    EXPECT_EQ(CutToBytes(GetParam().text, GetParam().bytes), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextCut,
+    testing::Values(CutCase { "abc", 5, "abc" }, CutCase { "abcdef", 3, "abc" }, CutCase { "abcd\xC3\xA9", 5, "abcd" },
+        CutCase { "abcd\xC3\xA9", 6, "abcd\xC3\xA9" }, CutCase { "ab\xE2\x82\xAC", 4, "ab" },
+        CutCase { "ab\xE2\x82\xAC", 3, "ab" }, CutCase { "ab\xF0\x9F\x98\x80", 5, "ab" },
+        CutCase { "ab\xF0\x9F\x98\x80"
+                  "c",
+            6, "ab\xF0\x9F\x98\x80" },
+        // Not UTF-8: cut where the width says.
+        CutCase { "ab\x80\x80\x80\x80\x80", 5, "ab\x80\x80\x80" }, CutCase { "\xE9t\xE9", 2, "\xE9t" }));
+
+TEST(TextFields, FieldsCutToTheirSizeBetweenCharacters)
+{
+    const std::string typed = std::string(24, 'A') + "\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(CString<26>(typed).str(), std::string(24, 'A'));
+    EXPECT_EQ(String<25>(typed).str(), std::string(24, 'A') + " ");
+    EXPECT_EQ(String<26>(typed).str(), std::string(24, 'A') + "\xC3\xA9");
+}
+
 TEST(TextFields, ComparisonsIgnoreTrailingBlanks)
 {
     const String<12> login = "ADMIN";

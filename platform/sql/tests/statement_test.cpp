@@ -181,8 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementFailureTest,
 
 TEST_F(StatementTest, TwoStatementsTextRunsNeither)
 {
-    auto prepared = Db().Prepare("SELECT 1; DELETE FROM Hdr");
-    EXPECT_FALSE(prepared.IsOk());
+    using namespace std::string_view_literals;
+    // Text after a NUL byte is never read by the engine: it is refused as a second statement is.
+    for (const std::string_view text :
+        { "SELECT 1; DELETE FROM Hdr"sv, "SELECT 1;\0 DELETE FROM Hdr"sv, "SELECT 1\0 OR 1"sv, "SELECT 1;\0"sv }) {
+        EXPECT_FALSE(Db().Prepare(text).IsOk()) << text.size();
+        EXPECT_FALSE(Db().PrepareDialect(text).IsOk()) << text.size();
+    }
     auto count = Db().Prepare("SELECT count(*) FROM Hdr");
     ASSERT_TRUE(count.Value().Step().Value());
     EXPECT_EQ(count.Value().ColumnInt(0), 5);
