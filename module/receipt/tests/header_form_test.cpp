@@ -214,6 +214,19 @@ TEST_F(HeaderFormTest, APostedApprovedHeaderLocksEveryFieldAndOkStoresNothing)
         before);
 }
 
+// "IN_QtyFormat1" 4 shows the quantity columns and the control total with four places.
+TEST_F(HeaderFormTest, FourQuantityPlacesReachTheControlTotalToo)
+{
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QtyFormat1', 'G', 'G', '4')");
+    LoadHeader("JKT", kOpenManualReceipt);
+    m_form_display.script.In("fReceipt").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    const HeaderSnapshot& shown = m_form_display.snapshots.front();
+    EXPECT_EQ(shown.line_pictures.at(3), "@n-25.4");
+    EXPECT_EQ(shown.At("?VSU:CONTROLTOTAL").text, "25.5000");
+}
+
 // The remarks tab edits the document's remarks in the sibling library's remarks form.
 TEST_F(HeaderFormTest, TheRemarksListInsertsARemarkThroughTheRemarksForm)
 {
