@@ -20,6 +20,8 @@ namespace {
 
 // A form longer than this many rows is set in two column pairs, so that a header form fits a laptop screen.
 constexpr int kRowsPerColumn = 6;
+// The lines a list, a text or a sheet takes in a form, when a long tab is halved.
+constexpr int kLinesOfABigControl = 5;
 // Fields are as wide as their picture, up to this many characters.
 constexpr int kMaxFieldCharacters = 40;
 constexpr int kMinFieldCharacters = 3;
@@ -67,6 +69,22 @@ int FieldWidth(const ControlDef& definition, const QFont& font)
     return DialogUnits::ForFont(font).X(4 * FieldCharacters(definition)) + frame;
 }
 
+bool IsCaptionedRow(const Window& window, int group)
+{
+    constexpr std::size_t kMostItems = 4;
+    const auto& definition = window.Definition(group);
+    if (definition.kind != ControlKind::Group || definition.text.empty() || definition.x) {
+        return false;
+    }
+    const auto children = window.Children(group);
+    return !children.empty() && children.size() <= kMostItems
+        && std::all_of(children.begin(), children.end(), [&window](int child) {
+               const auto kind = window.Definition(child).kind;
+               return IsFieldKind(kind) || kind == ControlKind::Button || kind == ControlKind::String
+                   || kind == ControlKind::Check;
+           });
+}
+
 struct FormLayout::Row {
     enum class Kind { Form, Wide, Buttons };
 
@@ -75,9 +93,10 @@ struct FormLayout::Row {
     std::vector<int> items;
 };
 
-FormLayout::FormLayout(const Window& window, WidgetOf widget_of, Buddy buddy)
+FormLayout::FormLayout(const Window& window, WidgetOf widget_of, WidgetOf caption_of, Buddy buddy)
     : m_window(window)
     , m_widget_of(std::move(widget_of))
+    , m_caption_of(std::move(caption_of))
     , m_buddy(std::move(buddy))
 {
 }
@@ -144,6 +163,10 @@ std::vector<FormLayout::Row> FormLayout::Rows(const std::vector<int>& children) 
             rows.push_back({ Row::Kind::Form, control, {} });
             continue;
         }
+        if (IsCaptionedRow(m_window, control) && m_caption_of(control) != nullptr) {
+            rows.push_back({ Row::Kind::Form, control, { control } });
+            continue;
+        }
         if (IsWide(control) || (definition.kind == ControlKind::Text && open_form_row() == nullptr)) {
             rows.push_back({ Row::Kind::Wide, 0, { control } });
             continue;
@@ -192,19 +215,70 @@ void FormLayout::FitWidth(int control) const
     }
 }
 
+int FormLayout::Lines(const std::vector<Row>& rows, std::size_t begin, std::size_t end) const
+{
+    int lines = 0;
+    for (std::size_t at = begin; at < end; ++at) {
+        const Row& row = rows[at];
+        if (row.kind != Row::Kind::Wide) {
+            ++lines;
+            continue;
+        }
+        const int control = row.items.front();
+        switch (m_window.Definition(control).kind) {
+        case ControlKind::Group: {
+            const auto inside = Rows(m_window.Children(control));
+            lines += Lines(inside, 0, inside.size()) + (m_window.Definition(control).text.empty() ? 0 : 1);
+            break;
+        }
+        case ControlKind::List:
+        case ControlKind::Text:
+        case ControlKind::Sheet:
+            lines += kLinesOfABigControl;
+            break;
+        default:
+            lines += 2;
+            break;
+        }
+    }
+    return lines;
+}
+
 void FormLayout::Place(QWidget* host, int container, const std::vector<int>& children) const
 {
     const bool window_level = container == 0;
     const bool frameless = container != 0 && m_window.Definition(container).kind == ControlKind::Group
         && qobject_cast<QGroupBox*>(host) == nullptr;
+    const std::vector<Row> rows = Rows(children);
+    const int lines = Lines(rows, 0, rows.size());
+    if (container != 0 && m_window.Definition(container).kind == ControlKind::Tab && lines > 2 * kRowsPerColumn + 2) {
+        // A long tab is set in two halves side by side, cut between two of its rows.
+        auto* sides = new QHBoxLayout(host);
+        std::size_t middle = 0;
+        while (middle < rows.size() && Lines(rows, 0, middle + 1) * 2 <= lines) {
+            ++middle;
+        }
+        for (const auto& [begin, end] :
+            { std::pair { std::size_t { 0 }, middle }, std::pair { middle, rows.size() } }) {
+            auto* half = new QVBoxLayout();
+            PlaceRows(half, rows, begin, end, false, false);
+            sides->addLayout(half, 1);
+        }
+        return;
+    }
     auto* column = new QVBoxLayout(host);
     if (frameless) {
         column->setContentsMargins(0, 0, 0, 0); // a group without a frame only gathers its controls
     }
-    const std::vector<Row> rows = Rows(children);
+    PlaceRows(column, rows, 0, rows.size(), window_level, true);
+}
+
+void FormLayout::PlaceRows(QVBoxLayout* column, const std::vector<Row>& rows, std::size_t begin, std::size_t last,
+    bool window_level, bool paired) const
+{
     bool grows = false;
-    std::size_t at = 0;
-    while (at < rows.size()) {
+    std::size_t at = begin;
+    while (at < last) {
         const Row& row = rows[at];
         if (row.kind == Row::Kind::Wide) {
             const auto kind = m_window.Definition(row.items.front()).kind;
@@ -216,7 +290,7 @@ void FormLayout::Place(QWidget* host, int container, const std::vector<int>& chi
         }
         if (row.kind == Row::Kind::Buttons) {
             auto* line = new QHBoxLayout();
-            const bool closes_form = window_level && at + 1 == rows.size();
+            const bool closes_form = window_level && at + 1 == last;
             if (closes_form) {
                 line->addStretch(1);
             }
@@ -233,11 +307,11 @@ void FormLayout::Place(QWidget* host, int container, const std::vector<int>& chi
         }
         // A block of form rows: prompts and fields in aligned columns.
         std::size_t end = at;
-        while (end < rows.size() && rows[end].kind == Row::Kind::Form) {
+        while (end < last && rows[end].kind == Row::Kind::Form) {
             ++end;
         }
         const int count = static_cast<int>(end - at);
-        const int per_column = count > kRowsPerColumn ? (count + 1) / 2 : count;
+        const int per_column = paired && count > kRowsPerColumn ? (count + 1) / 2 : count;
         auto* grid = new QGridLayout();
         grid->setColumnStretch(1, 1);
         if (per_column < count) {
@@ -249,8 +323,11 @@ void FormLayout::Place(QWidget* host, int container, const std::vector<int>& chi
             const int grid_row = index % per_column;
             const int grid_column = index / per_column * 3;
             if (form_row.caption != 0) {
-                grid->addWidget(m_widget_of(form_row.caption), grid_row, grid_column);
-                if (!form_row.items.empty() && IsFieldKind(m_window.Definition(form_row.items.front()).kind)) {
+                const bool group = m_window.Definition(form_row.caption).kind == ControlKind::Group;
+                grid->addWidget(
+                    group ? m_caption_of(form_row.caption) : m_widget_of(form_row.caption), grid_row, grid_column);
+                if (!group && !form_row.items.empty()
+                    && IsFieldKind(m_window.Definition(form_row.items.front()).kind)) {
                     m_buddy(form_row.caption, form_row.items.front());
                 }
             }
@@ -259,8 +336,12 @@ void FormLayout::Place(QWidget* host, int container, const std::vector<int>& chi
             for (int control : form_row.items) {
                 FitWidth(control);
                 const auto kind = m_window.Definition(control).kind;
-                expands = expands || kind == ControlKind::Text;
-                line->addWidget(m_widget_of(control), kind == ControlKind::Text ? 1 : 0);
+                const auto inside = m_window.Children(control);
+                const bool widens = kind == ControlKind::Text
+                    || std::any_of(inside.begin(), inside.end(),
+                        [this](int child) { return m_window.Definition(child).kind == ControlKind::Text; });
+                expands = expands || widens;
+                line->addWidget(m_widget_of(control), widens ? 1 : 0);
             }
             if (!expands) {
                 line->addStretch(1);
@@ -273,7 +354,7 @@ void FormLayout::Place(QWidget* host, int container, const std::vector<int>& chi
     }
     if (!grows) {
         // Rows keep their height; what room is left stays below them, above a window's closing buttons.
-        const bool closing_buttons = window_level && !rows.empty() && rows.back().kind == Row::Kind::Buttons;
+        const bool closing_buttons = window_level && last > begin && rows[last - 1].kind == Row::Kind::Buttons;
         column->insertStretch(column->count() - (closing_buttons ? 1 : 0), 1);
     }
 }

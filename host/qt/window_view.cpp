@@ -395,7 +395,10 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     }
     case ControlKind::Group:
-        if (definition.text.empty() || HasNoRoomForCaption(control)) {
+        if (IsCaptionedRow(m_window, control) && InForm(control)) {
+            widget = new QWidget(parent); // its caption stands in the form's prompt column
+            entry.caption = new QLabel(parent);
+        } else if (definition.text.empty() || HasNoRoomForCaption(control)) {
             widget = new QWidget(parent); // a group without a caption to show only gathers its controls
         } else {
             widget = new QGroupBox(parent);
@@ -462,6 +465,7 @@ void WindowView::LayOut(int container, QWidget* host, const std::vector<int>& ch
     }
     const FormLayout form(
         m_window, [this](int control) { return At(control).widget; },
+        [this](int control) -> QWidget* { return At(control).caption; },
         [this](int prompt, int field) {
             if (auto* label = dynamic_cast<QLabel*>(At(prompt).widget)) {
                 label->setBuddy(At(field).widget);
@@ -808,6 +812,8 @@ void WindowView::UpdateText(int control, bool force)
     case ControlKind::Group:
         if (auto* box = dynamic_cast<QGroupBox*>(entry.widget)) {
             box->setTitle(CaptionWithoutAccelerator(m_window.Text(control)));
+        } else if (entry.caption != nullptr) {
+            entry.caption->setText(CaptionWithoutAccelerator(m_window.Text(control)));
         }
         break;
     case ControlKind::Tab:
@@ -855,6 +861,9 @@ void WindowView::UpdateHidden(int control)
         return;
     }
     entry.widget->setHidden(hidden);
+    if (entry.caption != nullptr) {
+        entry.caption->setHidden(hidden);
+    }
 }
 
 void WindowView::UpdateEnabled(int control)
@@ -865,6 +874,9 @@ void WindowView::UpdateEnabled(int control)
         entry.sheet->setTabEnabled(entry.sheet->indexOf(entry.widget), !disabled);
     }
     entry.widget->setEnabled(!disabled);
+    if (entry.caption != nullptr) {
+        entry.caption->setEnabled(!disabled);
+    }
 }
 
 void WindowView::UpdateReadOnly(int control)
@@ -981,10 +993,11 @@ void WindowView::UpdateSelection(int control)
         auto* table = static_cast<QTableView*>(entry.widget);
         if (selection > 0) {
             const QModelIndex index = entry.model->index(selection - 1, 0);
+            // A row brought into view stands in the middle, the rows before it above it (asked before the view
+            // scrolls to the new current row by itself).
+            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
             table->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            // A row brought into view stands in the middle, the rows before it above it.
-            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
             table->scrollTo(index, in_view ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
         } else {
             table->selectionModel()->clear();

@@ -16,6 +16,7 @@ class QDialog;
 class QTabWidget;
 class QTableView;
 class QRadioButton;
+class QLabel;
 class QScrollArea;
 class QObject;
 
@@ -71,6 +72,7 @@ private:
         QTabWidget* sheet = nullptr; // for a tab: the sheet it sits in
         std::vector<QRadioButton*> radios;
         bool has_buddy = false;
+        QLabel* caption = nullptr; // a captioned row group's caption, in the form's prompt column
     };
 
     void Build();

@@ -106,7 +106,7 @@ Byte ChangePriceDialog::Init()
 
 Byte ChangePriceDialog::Kill()
 {
-    if (m_opened && Response() != ResponseCompleted) {
+    if (m_opened && !m_exited) {
         RestoreSnapshot(INT2, m_opening_line);
     }
     const Byte answer = WindowManager::Kill();
@@ -165,6 +165,7 @@ void ChangePriceDialog::AcceptPercentage(int control)
 Byte ChangePriceDialog::TakeAccepted()
 {
     const int control = Field();
+    m_exited = m_exited || control == kExit;
     if (control == kUsePercentage) {
         if (INT2.DiscPct_ == 1) {
             INT2.DiscAmt = Decimal();

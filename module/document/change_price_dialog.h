@@ -74,6 +74,7 @@ private:
     std::vector<Value> m_opening_line;
     bool m_name_pushed = false;
     bool m_opened = false;
+    bool m_exited = false; // Exit keeps the typed terms, whatever it answers
 };
 
 // Both kinds' entry: the dialog over the line in the buffer, answer in GLOBALRESPONSE.

@@ -2,6 +2,7 @@
 
 #include "module/document/stored_header.h"
 #include "module/frame/list_setup.h"
+#include "module/frame/not_built_yet.h"
 #include "module/receipt_lines/line_quantity.h"
 #include "platform/perdovaske/lots/lot_forms.h"
 #include "platform/perdovaske/numbering/add_remarks.h"
@@ -158,7 +159,11 @@ Byte LotList::CallUpdate(Byte request)
 {
     GlobalRequest = RequestShown(request, m_showing);
     const LineListValues& values = m_host.ListValues();
-    m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    if (m_kind.lot_form != nullptr) {
+        m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    } else {
+        NotBuiltYet("the lot form");
+    }
     const Byte response = GlobalResponse;
     KeepPlace(*this, request, response);
     if (!m_host.InAcceptAll()) {
@@ -171,13 +176,16 @@ Byte LotList::CallUpdate(Byte request)
 
 void LotList::FollowLots()
 {
+    FollowLots(Decimal(INT2.QT), Decimal(INT2.Qty));
+}
+
+void LotList::FollowLots(const Decimal& qt_before, const Decimal& qty_before)
+{
     WindowManager& manager = m_host.Manager();
     Window& window = manager.GetWindow();
     const int detail_group = ControlOf(manager, "?GROUPLOTDTL");
     const int quantity = ControlOf(manager, "?INT2:QT");
     const LineListValues& values = m_host.ListValues();
-    const Decimal qt_before(INT2.QT);
-    const Decimal qty_before(INT2.Qty);
     const auto followed = FollowStoredLots(values.UnitSetID, values.QtyUnitText);
     if (!followed.IsOk()) {
         manager.ReportError("the line's quantity", followed.Message());

@@ -93,8 +93,11 @@ public:
     void BrowseNoRecordsFound() override;
 
     // The line's quantity := the total of its stored lots (restated in the line unit), the lot-detail group
-    // enabled by it, and the form's Cancel disabled while the document is open on a changed line.
+    // enabled by it, and the form's Cancel disabled while the document is open on a changed line. A quantity
+    // that moved from the one given (the buffer's, or what the line held before an upload) is redrawn and
+    // its rules run.
     void FollowLots();
+    void FollowLots(const Decimal& qt_before, const Decimal& qty_before);
 
 private:
     LineListHost& m_host;

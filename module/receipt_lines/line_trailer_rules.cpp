@@ -437,26 +437,12 @@ Byte LineForm::CsvRule()
     if (!StoreLine()) {
         return kStopEvent;
     }
+    const Decimal qt_before(INT2.QT);
+    const Decimal qty_before(INT2.Qty);
     CallLotUpload();
     if (!InAcceptAll()) {
-        VSML.SiteID = INT2.SiteID.str();
-        VSML.Sys = INT2.Sys;
-        VSML.LineNo = INT2.LineNo;
-        if (Access::VSUMINTRANSLOT.TryFetch(VSML.PK) == 0) {
-            Enable("?GROUPLOTDTL", m_state.settings.lot_details);
-            if (Decimal(INT2.Qty) != Decimal(VSML.Qty)) {
-                INT2.Qty = VSML.Qty;
-                INT2.QT = Decimal::FromDouble(INGETCONVUNIT(m_state.UnitSetID.Trimmed(),
-                    m_state.Loc.QtyUnitText.Trimmed(), INT2.UnitID.Trimmed(), Decimal(INT2.Qty).ToDouble()));
-                Redraw("?INT2:QT");
-                PostAccepted("?INT2:QT");
-            }
-        } else {
-            Disable("?GROUPLOTDTL");
-            INT2.QT = Decimal(0);
-            Redraw("?INT2:QT");
-            PostAccepted("?INT2:QT");
-        }
+        // The upload stored the line's quantity with its lots; the form shows it and runs its rules.
+        m_lists.Lots().FollowLots(qt_before, qty_before);
     }
     FollowCancelRule();
     Reset(true);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -394,6 +395,29 @@ TEST_F(QtDisplayTest, DoubleClickAndEnterOnAListAreTheListsEnter)
         EXPECT_EQ(entered, one.alerted) << one.name;
         EXPECT_EQ(test.window.Selection(list), 2) << one.name;
     }
+}
+
+TEST_F(QtDisplayTest, ARowBroughtIntoViewShowsTheRowsBeforeItToo)
+{
+    TestWindow test(kFormLayout);
+    Open(test);
+    const int list = test.Control("?LIST");
+    std::vector<ListRow> rows;
+    for (int at = 1; at <= 200; ++at) {
+        rows.push_back(ListRow {
+            { Value("C" + std::to_string(at)), Value("Name"), Value(Decimal(at)), Value(0) }, { 0, 0, 0, 0 }, at });
+    }
+    test.window.SetRows(list, rows);
+    QTableView* table = List(display, test);
+    QApplication::processEvents();
+    ASSERT_LT(table->viewport()->height(), 40 * table->verticalHeader()->defaultSectionSize()) << "rows out of view";
+
+    test.window.SetSelection(list, 200);
+    test.window.SetSelection(list, 100); // above what the list shows
+
+    const QRect view = table->viewport()->rect();
+    EXPECT_TRUE(view.contains(table->visualRect(table->model()->index(99, 0)))) << "the chosen row";
+    EXPECT_TRUE(view.contains(table->visualRect(table->model()->index(96, 0)))) << "rows before it";
 }
 
 TEST_F(QtDisplayTest, KeysTheWindowDoesNotAlertStayWithTheWidgets)

@@ -122,6 +122,15 @@ TEST_F(ChangePriceTest, CancelOrTheCloseBoxChangesNothing)
     }
 }
 
+TEST_F(ChangePriceTest, OpenedToSelectExitAnswersCancelledAndKeepsTheTerms)
+{
+    GlobalRequest = RequestSelect;
+    m_dialog.script.In("ChangePriceReceive").Type("?INT2:UNITPRICE", "22000").Press("?EXIT");
+    Run();
+    EXPECT_EQ(GlobalResponse, ResponseCancelled);
+    EXPECT_EQ(INT2.UnitPrice.Units(), 220000000);
+}
+
 TEST_F(ChangePriceTest, ShowsTheDefaultsAndThePicturesOfTheLine)
 {
     GLO.PicturePrice.Set(4);
