@@ -248,6 +248,11 @@ bool QtDisplay::TakeKey(QObject* target, int qt_key, int modifiers)
     if (code == 0 || !m_views.back()->Model().IsAlerted(code)) {
         return false;
     }
+    if (modifiers == Qt::NoModifier && (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter)) {
+        if (const int list = m_views.back()->ListHolding(target); list != 0) {
+            return m_views.back()->EnterOnList(list);
+        }
+    }
     m_views.back()->Queue(OperatorAction::Key(code));
     return true;
 }

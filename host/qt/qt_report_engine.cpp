@@ -12,9 +12,12 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <system_error>
@@ -22,6 +25,10 @@
 namespace tv {
 
 namespace {
+
+// Room left around the preview for the window's frame and title.
+constexpr int kScreenFrame = 40;
+constexpr int kPreviewWidth = 1000;
 
 // The columns as the job's report file declares them; the file was read a moment ago when it was opened,
 // and ColumnsFor copes when it cannot be read again.
@@ -81,6 +88,24 @@ bool Paint(QPagedPaintDevice& device, const ReportJob& job, const std::vector<Re
 QString WindowTitle(const ReportJob& job)
 {
     return QString::fromStdString(job.report_key.empty() ? job.rendered.title : job.report_key);
+}
+
+// The preview shows the page across the window, large enough to read, in a window the screen holds.
+void OpenAtPageWidth(QPrintPreviewDialog& dialog)
+{
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(room.width() - kScreenFrame, kPreviewWidth), room.height() - kScreenFrame);
+    }
+    const QString fit_width = QCoreApplication::translate("QPrintPreviewDialog", "Fit width");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() == fit_width) {
+            action->trigger(); // the toolbar then shows the zoom it is at
+        }
+    }
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+        preview->fitToWidth();
+    }
 }
 
 } // namespace
@@ -188,6 +213,7 @@ ReportOutcome QtReportEngine::Preview(const ReportJob& job)
             }
         }
     }
+    OpenAtPageWidth(dialog);
     const bool printed = dialog.exec() == QDialog::Accepted && job.may_print;
     if (!painted) {
         return Fail("the report could not be drawn for the printer");

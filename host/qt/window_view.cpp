@@ -1,6 +1,8 @@
 #include "host/qt/window_view.h"
 
+#include "host/qt/caption_fit.h"
 #include "host/qt/dialog_units.h"
+#include "host/qt/form_layout.h"
 #include "host/qt/icon_provider.h"
 #include "host/qt/list_model.h"
 #include "platform/ui/field_binding.h"
@@ -22,6 +24,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -57,6 +63,27 @@ protected:
             on_close();
         }
     }
+};
+
+// Calls back when the watched widget's layout asks to be done again, its contents having changed size.
+class LayoutWatch final : public QObject {
+public:
+    explicit LayoutWatch(std::function<void()> changed)
+        : m_changed(std::move(changed))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool handled = QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::LayoutRequest) {
+            m_changed();
+        }
+        return handled;
+    }
+
+private:
+    std::function<void()> m_changed;
 };
 
 // A multi-line entry is accepted when the operator leaves it after changing it.
@@ -100,38 +127,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-bool IsField(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Entry:
-    case ControlKind::Text:
-    case ControlKind::DropList:
-    case ControlKind::Combo:
-    case ControlKind::Spin:
-    case ControlKind::String:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsBig(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::List:
-    case ControlKind::Sheet:
-    case ControlKind::Text:
-    case ControlKind::Region:
-    case ControlKind::Box:
-    case ControlKind::Progress:
-    case ControlKind::Option:
-    case ControlKind::Group:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::string Trim(std::string text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -141,8 +136,20 @@ std::string Trim(std::string text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Small controls share a line; a line this long starts another.
-constexpr int kMaxPerLine = 9;
+// Pixels kept beyond placed controls at the right and bottom of their container.
+constexpr int kPlacedMargin = 8;
+
+// The key code of Enter, which a list answers as its default action (select, or change).
+constexpr int kEnterKey = 13;
+
+// Rows whose amounts a list column is widened for: enough for a page, cheap for a long list.
+constexpr int kRowsMeasured = 100;
+
+// The height of one line of controls in a layout, in dialog units.
+constexpr int kLineUnits = 10;
+
+// Room left around a form sized to the screen for the window's frame and title.
+constexpr int kScreenFrame = 40;
 
 } // namespace
 
@@ -150,6 +157,7 @@ WindowView::WindowView(const Window& window, QWidget* owner, ActionQueued on_act
     : m_window(window)
     , m_on_action(std::move(on_action))
 {
+    m_form_filter = std::make_unique<LayoutWatch>([this] { FitForm(); });
     auto dialog = std::make_unique<ViewDialog>(owner);
     dialog->on_close = [this] {
         Queue(OperatorAction::Close());
@@ -166,6 +174,7 @@ WindowView::~WindowView()
 {
     // Nothing the widgets still do on their way out may reach the window model.
     m_updating = true;
+    m_form = nullptr;
     for (auto& control : m_controls) {
         if (control.model != nullptr) {
             static_cast<QTableView*>(control.widget)->setModel(nullptr);
@@ -229,38 +238,78 @@ void WindowView::Build()
     if (!layout.window.icon.empty()) {
         m_dialog->setWindowIcon(IconFor(layout.window.icon));
     }
+    const bool placed = AllPositioned(m_window.Children(0));
+    QWidget* content = m_dialog.get();
+    QScrollArea* scroll = nullptr;
+    if (!placed) {
+        // A form taller or wider than the screen scrolls rather than losing controls off its edge.
+        auto* frame = new QVBoxLayout(m_dialog.get());
+        frame->setContentsMargins(0, 0, 0, 0);
+        scroll = new QScrollArea(m_dialog.get());
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        content = new QWidget();
+        scroll->setWidget(content);
+        frame->addWidget(scroll);
+    }
     m_updating = true;
-    BuildChildren(0, m_dialog.get());
+    BuildChildren(0, content);
     ApplyAllState();
     m_updating = false;
-
     const DialogUnits units = DialogUnits::ForFont(font);
-    if (layout.window.width > 0 && layout.window.height > 0) {
-        const QSize wanted(units.X(layout.window.width), units.Y(layout.window.height));
-        if (AllPositioned(m_window.Children(0))) {
-            m_dialog->setFixedSize(wanted);
-        } else {
-            m_dialog->resize(wanted.expandedTo(m_dialog->sizeHint()));
-        }
-    } else {
+    const bool sized = layout.window.width > 0 && layout.window.height > 0;
+    if (placed && sized) {
+        m_dialog->setFixedSize(units.X(layout.window.width), units.Y(layout.window.height));
+    }
+    // Placed once the texts are in, so that a control of default size fits its caption.
+    for (const auto& [container, host] : m_hosts) {
+        LayOut(container, host, m_window.Children(container));
+    }
+    m_placed = true;
+
+    if (placed && !sized) {
         m_dialog->adjustSize();
+    } else if (!placed) {
+        m_form = content;
+        m_form_scroll = scroll;
+        // A form grows with what it shows once it is open (a supplier's name, a longer caption).
+        content->installEventFilter(m_form_filter.get());
+        FitForm();
     }
     for (int control = 1; control <= m_window.ControlCount(); ++control) {
         ConnectActions(control);
     }
 }
 
+void WindowView::FitForm()
+{
+    if (m_form == nullptr) {
+        return;
+    }
+    // Sizes count once the style has dressed every widget, as it does when the window shows.
+    m_form->ensurePolished();
+    if (m_form->layout() != nullptr) {
+        m_form->layout()->activate();
+    }
+    QSize wanted = m_form->sizeHint().expandedTo(m_form->minimumSizeHint())
+        + QSize(m_form_scroll->verticalScrollBar()->sizeHint().width() + 2, 2);
+    if (const QScreen* screen = m_dialog->screen()) {
+        const QRect room = screen->availableGeometry();
+        wanted = wanted.boundedTo(QSize(room.width() - kScreenFrame, room.height() - kScreenFrame));
+    }
+    const QSize size = m_dialog->size().expandedTo(wanted);
+    if (size != m_dialog->size()) {
+        m_dialog->resize(size);
+    }
+}
+
 void WindowView::BuildChildren(int container, QWidget* host)
 {
-    const auto children = m_window.Children(container);
-    for (int child : children) {
-        QWidget* parent = host;
-        if (m_window.Definition(child).kind == ControlKind::Tab) {
-            parent = nullptr; // the sheet adopts its pages
-        }
-        Create(child, parent);
+    m_hosts.emplace_back(container, host);
+    for (int child : m_window.Children(container)) {
+        // The sheet adopts its pages.
+        Create(child, m_window.Definition(child).kind == ControlKind::Tab ? nullptr : host);
     }
-    LayOut(container, host, children);
 }
 
 QWidget* WindowView::Create(int control, QWidget* parent)
@@ -299,7 +348,8 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     case ControlKind::Option: {
         auto* box = new QGroupBox(parent);
-        auto* column = new QVBoxLayout(box);
+        // Radios placed by the display stand in one line, as a form row has room for them.
+        QBoxLayout* column = definition.x ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
         for (const auto& item : definition.items) {
             auto* radio = new QRadioButton(Q(item.text), box);
             column->addWidget(radio);
@@ -345,7 +395,10 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     }
     case ControlKind::Group:
-        if (definition.text.empty() || HasNoRoomForCaption(control)) {
+        if (IsCaptionedRow(m_window, control) && InForm(control)) {
+            widget = new QWidget(parent); // its caption stands in the form's prompt column
+            entry.caption = new QLabel(parent);
+        } else if (definition.text.empty() || HasNoRoomForCaption(control)) {
             widget = new QWidget(parent); // a group without a caption to show only gathers its controls
         } else {
             widget = new QGroupBox(parent);
@@ -408,14 +461,23 @@ void WindowView::LayOut(int container, QWidget* host, const std::vector<int>& ch
     }
     if (AllPositioned(children)) {
         PlaceAbsolute(container, host, children, DialogUnits::ForFont(m_dialog->font()));
-    } else {
-        FlowLayout(host, children);
+        return;
     }
+    const FormLayout form(
+        m_window, [this](int control) { return At(control).widget; },
+        [this](int control) -> QWidget* { return At(control).caption; },
+        [this](int prompt, int field) {
+            if (auto* label = dynamic_cast<QLabel*>(At(prompt).widget)) {
+                label->setBuddy(At(field).widget);
+                At(prompt).has_buddy = true;
+                UpdateText(prompt, true);
+            }
+        });
+    form.Place(host, container, children);
 }
 
 void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<int>& children, const DialogUnits& units)
 {
-    (void)host;
     // Positions count from the window's top left, whatever holds the control.
     int origin_x = 0;
     int origin_y = 0;
@@ -438,9 +500,40 @@ void WindowView::PlaceAbsolute(int container, QWidget* host, const std::vector<i
         const auto y = static_cast<int>(m_window.GetProp(child, Prop::YPos).ToInt());
         const auto width = static_cast<int>(m_window.GetProp(child, Prop::Width).ToInt());
         const auto height = static_cast<int>(m_window.GetProp(child, Prop::Height).ToInt());
+        // A field of default size is as wide as its picture and one line of the layout high.
+        const auto& definition = m_window.Definition(child);
+        const int field_width = FieldWidth(definition, widget->font());
+        const int shown_width = field_width > 0 ? field_width : hint.width();
+        const int shown_height = field_width > 0 ? std::min(hint.height(), units.Y(kLineUnits)) : hint.height();
         widget->setGeometry(units.X(x - origin_x), units.Y(y - origin_y) - offset_y,
-            width > 0 ? units.X(width) : hint.width(), height > 0 ? units.Y(height) : hint.height());
+            width > 0 ? units.X(width) : shown_width, height > 0 ? units.Y(height) : shown_height);
     }
+    std::vector<QWidget*> neighbours;
+    for (int sibling : m_window.Children(container)) {
+        if (m_window.Definition(sibling).kind != ControlKind::Tab) {
+            neighbours.push_back(At(sibling).widget);
+        }
+    }
+    for (int child : children) {
+        FitCaption(At(child).widget, neighbours);
+    }
+    if (container != 0 && !m_window.Definition(container).x && InForm(container)) {
+        // Placed controls in a container the form places (a tab): the form leaves them their room.
+        QRect used;
+        for (QWidget* neighbour : neighbours) {
+            used = used.united(neighbour->geometry());
+        }
+        host->setMinimumSize(used.right() + kPlacedMargin, used.bottom() + kPlacedMargin);
+    }
+}
+
+bool WindowView::InForm(int control) const
+{
+    int holder = m_window.Parent(control);
+    if (m_window.Definition(control).kind == ControlKind::Tab && holder != 0) {
+        holder = m_window.Parent(holder); // a tab's place is its sheet's
+    }
+    return !AllPositioned(m_window.Children(holder));
 }
 
 bool WindowView::HasNoRoomForCaption(int control) const
@@ -459,91 +552,6 @@ bool WindowView::HasNoRoomForCaption(int control) const
         }
     }
     return false;
-}
-
-bool WindowView::IsInlineGroup(int control) const
-{
-    const auto& definition = m_window.Definition(control);
-    if (definition.kind != ControlKind::Group) {
-        return false;
-    }
-    for (int child : m_window.Children(control)) {
-        if (m_window.Definition(child).kind != ControlKind::Button) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void WindowView::FlowLayout(QWidget* host, const std::vector<int>& children)
-{
-    // Prompts sit beside their fields in a two-column grid; buttons and other small controls share lines;
-    // lists, sheets and groups take the whole width.
-    auto* column = new QVBoxLayout(host);
-    QGridLayout* grid = nullptr;
-    QHBoxLayout* line = nullptr;
-    int on_line = 0;
-    auto close_line = [&] {
-        if (line != nullptr) {
-            line->addStretch(1);
-            line = nullptr;
-            on_line = 0;
-        }
-    };
-    auto add_small = [&](QWidget* widget) {
-        grid = nullptr;
-        if (line == nullptr || on_line >= kMaxPerLine) {
-            close_line();
-            line = new QHBoxLayout();
-            column->addLayout(line);
-        }
-        line->addWidget(widget);
-        ++on_line;
-    };
-    bool stretched = false;
-    for (std::size_t at = 0; at < children.size(); ++at) {
-        const int control = children[at];
-        const auto& definition = m_window.Definition(control);
-        QWidget* widget = At(control).widget;
-        const bool paired = definition.kind == ControlKind::Prompt && at + 1 < children.size()
-            && IsField(m_window.Definition(children[at + 1]).kind);
-        if (paired) {
-            QWidget* field = At(children[at + 1]).widget;
-            if (auto* label = dynamic_cast<QLabel*>(widget)) {
-                label->setBuddy(field);
-                At(control).has_buddy = true;
-            }
-            if (line != nullptr) {
-                add_small(widget);
-                add_small(field);
-            } else {
-                if (grid == nullptr) {
-                    grid = new QGridLayout();
-                    grid->setColumnStretch(1, 1);
-                    column->addLayout(grid);
-                }
-                const int row = grid->rowCount();
-                grid->addWidget(widget, row, 0);
-                grid->addWidget(field, row, 1);
-            }
-            ++at;
-            continue;
-        }
-        if (IsBig(definition.kind) && !IsInlineGroup(control)) {
-            close_line();
-            grid = nullptr;
-            const bool grows
-                = definition.kind == ControlKind::List || definition.kind == ControlKind::Sheet || definition.kind == ControlKind::Text;
-            column->addWidget(widget, grows ? 1 : 0);
-            stretched = stretched || grows;
-            continue;
-        }
-        add_small(widget);
-    }
-    close_line();
-    if (!stretched && host == m_dialog.get()) {
-        column->addStretch(1);
-    }
 }
 
 void WindowView::ConnectActions(int control)
@@ -624,6 +632,11 @@ void WindowView::ConnectActions(int control)
                     Queue(OperatorAction::ChooseRow(name, current.row() + 1));
                 }
             });
+        QObject::connect(table, &QTableView::doubleClicked, m_dialog.get(), [this, control](const QModelIndex& row) {
+            if (!m_updating && row.isValid()) {
+                (void)EnterOnList(control);
+            }
+        });
         break;
     }
     case ControlKind::Sheet:
@@ -637,6 +650,34 @@ void WindowView::ConnectActions(int control)
     default:
         break;
     }
+}
+
+int WindowView::ListHolding(const QObject* target) const
+{
+    for (int control = 1; control <= static_cast<int>(m_controls.size()); ++control) {
+        const QWidget* list = At(control).model != nullptr ? At(control).widget : nullptr;
+        for (const QObject* at = target; list != nullptr && at != nullptr; at = at->parent()) {
+            if (at == list) {
+                return control;
+            }
+        }
+    }
+    return 0;
+}
+
+bool WindowView::EnterOnList(int control)
+{
+    if (!m_window.IsAlerted(kEnterKey)) {
+        return false;
+    }
+    // Enter goes to the control with the focus: the list takes it first, on the row the operator is on.
+    const auto* table = static_cast<const QTableView*>(At(control).widget);
+    const int row = table->currentIndex().isValid() ? table->currentIndex().row() + 1 : m_window.Selection(control);
+    if (m_window.Focus() != control && row > 0) {
+        Queue(OperatorAction::ChooseRow(NameOf(control), row));
+    }
+    Queue(OperatorAction::Key(kEnterKey));
+    return true;
 }
 
 void WindowView::ApplyAllState()
@@ -771,11 +812,19 @@ void WindowView::UpdateText(int control, bool force)
     case ControlKind::Group:
         if (auto* box = dynamic_cast<QGroupBox*>(entry.widget)) {
             box->setTitle(CaptionWithoutAccelerator(m_window.Text(control)));
+        } else if (entry.caption != nullptr) {
+            entry.caption->setText(CaptionWithoutAccelerator(m_window.Text(control)));
         }
         break;
     case ControlKind::Tab:
         if (entry.sheet != nullptr) {
             entry.sheet->setTabText(entry.sheet->indexOf(entry.widget), text);
+            // A sheet none of whose tabs has a caption only frames its page: an empty tab would say nothing.
+            bool captioned = false;
+            for (int index = 0; index < entry.sheet->count(); ++index) {
+                captioned = captioned || !entry.sheet->tabText(index).isEmpty();
+            }
+            entry.sheet->tabBar()->setVisible(captioned);
         }
         break;
     case ControlKind::Combo: {
@@ -796,6 +845,11 @@ void WindowView::UpdateText(int control, bool force)
     default:
         break;
     }
+    const bool captioned = definition.kind == ControlKind::Prompt || definition.kind == ControlKind::Button
+        || definition.kind == ControlKind::Check || (definition.kind == ControlKind::String && definition.use.empty());
+    if (m_placed && captioned && definition.x) {
+        UpdateGeometry(control); // the control makes room for a new caption
+    }
 }
 
 void WindowView::UpdateHidden(int control)
@@ -807,6 +861,9 @@ void WindowView::UpdateHidden(int control)
         return;
     }
     entry.widget->setHidden(hidden);
+    if (entry.caption != nullptr) {
+        entry.caption->setHidden(hidden);
+    }
 }
 
 void WindowView::UpdateEnabled(int control)
@@ -817,6 +874,9 @@ void WindowView::UpdateEnabled(int control)
         entry.sheet->setTabEnabled(entry.sheet->indexOf(entry.widget), !disabled);
     }
     entry.widget->setEnabled(!disabled);
+    if (entry.caption != nullptr) {
+        entry.caption->setEnabled(!disabled);
+    }
 }
 
 void WindowView::UpdateReadOnly(int control)
@@ -845,6 +905,7 @@ void WindowView::UpdateRows(int control)
     auto& entry = At(control);
     if (kind == ControlKind::List && entry.model != nullptr) {
         entry.model->Refresh();
+        FitColumns(control);
         return;
     }
     if (kind == ControlKind::DropList || kind == ControlKind::Combo) {
@@ -880,7 +941,37 @@ void WindowView::UpdateColumns(int control)
             table->setColumnWidth(at, units.X(width));
         }
     }
+    FitColumns(control);
     UpdateSelection(control);
+}
+
+void WindowView::FitColumns(int control)
+{
+    // A column is widened to show its heading, and its amounts whole; a text may still run on under the next
+    // column, where the operator can drag it wider.
+    auto* table = static_cast<QTableView*>(At(control).widget);
+    auto* model = At(control).model;
+    const auto& columns = m_window.Columns(control);
+    const QFontMetrics metrics(table->font());
+    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
+    const int rows = std::min(model->rowCount(), kRowsMeasured);
+    for (int at = 0; at < static_cast<int>(columns.size()); ++at) {
+        if (table->isColumnHidden(at)) {
+            continue;
+        }
+        const QString heading = model->headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
+        int needed = metrics.horizontalAdvance(heading) + margin;
+        const auto alignment = columns[static_cast<std::size_t>(at)].alignment;
+        if (alignment == Alignment::Right || alignment == Alignment::Decimal) {
+            for (int row = 0; row < rows; ++row) {
+                needed = std::max(needed,
+                    metrics.horizontalAdvance(model->data(model->index(row, at), Qt::DisplayRole).toString()) + margin);
+            }
+        }
+        if (needed > table->columnWidth(at)) {
+            table->setColumnWidth(at, needed);
+        }
+    }
 }
 
 void WindowView::UpdateSelection(int control)
@@ -902,9 +993,12 @@ void WindowView::UpdateSelection(int control)
         auto* table = static_cast<QTableView*>(entry.widget);
         if (selection > 0) {
             const QModelIndex index = entry.model->index(selection - 1, 0);
+            // A row brought into view stands in the middle, the rows before it above it (asked before the view
+            // scrolls to the new current row by itself).
+            const bool in_view = table->viewport()->rect().contains(table->visualRect(index));
             table->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            table->scrollTo(index);
+            table->scrollTo(index, in_view ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
         } else {
             table->selectionModel()->clear();
         }

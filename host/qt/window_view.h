@@ -16,6 +16,9 @@ class QDialog;
 class QTabWidget;
 class QTableView;
 class QRadioButton;
+class QLabel;
+class QScrollArea;
+class QObject;
 
 namespace tv {
 class Window;
@@ -57,6 +60,11 @@ public:
 
     std::size_t PendingActions() const { return m_actions.size(); }
 
+    // The list control `target` is (or lies in); 0 for none.
+    int ListHolding(const QObject* target) const;
+    // Enter on a list, as a double click gives it: the list's default action when the window alerts Enter.
+    bool EnterOnList(int control);
+
 private:
     struct Control {
         QWidget* widget = nullptr;
@@ -64,16 +72,18 @@ private:
         QTabWidget* sheet = nullptr; // for a tab: the sheet it sits in
         std::vector<QRadioButton*> radios;
         bool has_buddy = false;
+        QLabel* caption = nullptr; // a captioned row group's caption, in the form's prompt column
     };
 
     void Build();
+    void FitForm();
     QWidget* Create(int control, QWidget* parent);
     void BuildChildren(int container, QWidget* host);
     void LayOut(int container, QWidget* host, const std::vector<int>& children);
     void PlaceAbsolute(int container, QWidget* host, const std::vector<int>& children, const DialogUnits& units);
-    void FlowLayout(QWidget* host, const std::vector<int>& children);
     bool AllPositioned(const std::vector<int>& children) const;
-    bool IsInlineGroup(int control) const;
+    // The control is placed by the form its container's controls make, not at a position of its own.
+    bool InForm(int control) const;
     bool HasNoRoomForCaption(int control) const;
     void ConnectActions(int control);
     void UpdateText(int control, bool force = false);
@@ -83,6 +93,7 @@ private:
     void UpdateSelection(int control);
     void UpdateRows(int control);
     void UpdateColumns(int control);
+    void FitColumns(int control);
     void UpdateChecked(int control);
     void UpdateGeometry(int control);
     void ApplyAllState();
@@ -91,11 +102,16 @@ private:
     const Control& At(int control) const;
 
     const Window& m_window;
+    std::unique_ptr<QObject> m_form_filter;
     std::unique_ptr<QDialog> m_dialog;
+    QWidget* m_form = nullptr; // the contents of a window placed as a form, in its scroll area
+    QScrollArea* m_form_scroll = nullptr;
     std::vector<Control> m_controls;
+    std::vector<std::pair<int, QWidget*>> m_hosts; // each container and the widget its controls sit in
     std::deque<OperatorAction> m_actions;
     ActionQueued m_on_action;
     int m_synced_focus = 0;
+    bool m_placed = false; // the controls have been placed once
     bool m_updating = false; // changes made from the model raise no operator action
 };
 

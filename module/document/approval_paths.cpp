@@ -47,13 +47,17 @@ bool FetchRow(Short number)
     return Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0;
 }
 
-// W: the header written back as it stands, then the approver's row marked approved today.
-Outcome WriteApproval(Short number)
+// W: the approver's row marked approved today. Approving changes nothing else: the header is not written
+// back, so that nothing another window stored on it meanwhile is lost (the server derives its approved flag).
+// The list's row is read again first: a header gone since it was highlighted is not approved.
+Outcome WriteApproval(Short number, Path path)
 {
     if (!FetchRow(number)) {
         return Outcome::RowMissing;
     }
-    Access::INTRANSHDR.Put();
+    if (path == Path::List && Access::INTRANSHDR.TryFetch(INT4.KEY1) != 0) {
+        return Outcome::RowMissing;
+    }
     INT6.Approved = 1;
     INT6.ApprovedDate = Clock::Today();
     return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;
@@ -70,7 +74,7 @@ Outcome Approve(CheckRun& run, std::span<const Step> steps)
     if (const Verdict verdict = RunSteps(steps, run); verdict != Verdict::Pass) {
         return FromVerdict(verdict);
     }
-    return WriteApproval(run.approver.number);
+    return WriteApproval(run.approver.number, run.path);
 }
 
 void FetchType()
@@ -186,11 +190,15 @@ Outcome UnapproveTransaction(const DocumentKind& kind, const Approver& approver,
     }
     INT6.Approved = 0;
     INT6.ApprovedDate = Date();
-    // A failed log entry is shown and the unapproval stands.
+    // The log tells of an unapproval that happened: the row is saved first. A failed log entry is shown and the
+    // unapproval stands.
+    if (Access::INTRANSHDRAPPROVAL.Update() != 0) {
+        return Outcome::Refused;
+    }
     PassThroughSql(
         { kLogCall, { Value(0), Value(UnapproveLogText()), Value("IN"), Value("Transactions"), Value("Approve") },
             ResultField::None, VariantOf(Statement::ExceptionLog, Path::Form) });
-    return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;
+    return Outcome::Written;
 }
 
 } // namespace tv::approval

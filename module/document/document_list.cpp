@@ -74,14 +74,6 @@ void BindFilterNames(NqvSql1& list)
     names.BindField("INT4:String4", INT4.String4);
 }
 
-// The list's own view is built with each window; the pass-through views belong to the carrier.
-ProcedureViews& ListViews(std::string_view procedure)
-{
-    static ProcedureViews receipts("TReceipt", [] {});
-    static ProcedureViews returns("TReceiptReturn", [] {});
-    return procedure == "TReceiptReturn" ? returns : receipts;
-}
-
 } // namespace
 
 ListControls::ListControls(const Window& window)
@@ -350,13 +342,8 @@ Byte DocumentList::TakeFieldEvent()
     if (answer != 0) {
         return LevelGoOn;
     }
-    if (const Byte framework = WindowManager::TakeFieldEvent(); framework != LevelGoOn) {
-        return framework;
-    }
-    if (control == m_controls.list) {
-        SetButtonStates();
-    }
-    return LevelGoOn;
+    // The list's own handling has set the buttons of a newly highlighted row (see DocumentBrowse::FetchQueue).
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte DocumentList::TakeWindowEvent()
@@ -416,7 +403,7 @@ void RunDocumentList(const ListKind& kind)
     binding.AddRecord(INT4);
     binding.AddRecord(APS4);
     binding.SetLocals(&locals);
-    RunWindowProcedure<DocumentList>(kind.procedure, &ListViews(kind.procedure), kind.resource, &binding, kind);
+    RunWindowProcedure<DocumentList>(kind.procedure, kind.views, kind.resource, &binding, kind);
 }
 
 } // namespace tv

@@ -8,6 +8,7 @@
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sql1.h"
 #include "platform/volre/framework/window_manager.h"
+#include "platform/volre/framework/window_procedure.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct ListKind {
     std::string_view procedure; // the list's own name: rights, INI format, error manager
     std::string_view resource;
     std::string_view header_form; // the form Insert, Change and Delete open
+    ProcedureViews* views = nullptr;
     Short transcode = 1;
     const AccessAreas* areas = nullptr;
     // Area bits the window tests itself, besides its table.
@@ -77,6 +79,8 @@ struct DocumentRowState {
     // The login's approval row: its approver number and group, 0 and 0 without one.
     Short approver_no = 0;
     Byte approver_group = 0;
+    // What the Post button offers for this row.
+    PostOffer post_offer = PostOffer::Either;
 };
 
 // The list of a document window: its update buttons open the header form, its rows carry status icons.
@@ -90,6 +94,9 @@ public:
     Byte CallUpdate(Byte request) override;
     Byte Delete() override;
     void UpdateQueue(BrowseRow& row) override;
+    // Whatever highlights another row (a click, a sort, a locate, a reload, a page) sets the row's buttons.
+    Byte FetchQueue() override;
+    void BrowseNoRecordsFound() override;
 
 private:
     DocumentList& m_owner;
@@ -145,6 +152,7 @@ private:
     void SetUpDocumentList();
     void FillSortChoices();
     void SortByChoice();
+    void ApplyRowOffer(const ActionInputs& inputs);
     void ReadRowType();
     void SetApproveButton();
 

@@ -25,16 +25,22 @@ void RestateLineCurrency(const Conversions& conversions, INTRANSDTL_Record& line
     line.Rounding = restate(line.Rounding);
 }
 
+LineTaxOutcome RecalcLineAmounts(
+    INTRANSDTL_Record& line, const INTRANSHDR_Record& header, const Decimal& price_base_qty)
+{
+    line.GrossAmt = GrossAmount(line.UnitPrice, price_base_qty);
+    if (line.DiscPct_ == kDiscountByPercentages) {
+        line.DiscAmt = DiscountCascade(line.GrossAmt, TermsOfLine(line).percentages);
+    }
+    return CalcLineTax(line, header, line.ItemID.str());
+}
+
 LineTaxOutcome RecomputeLineAmounts(
     const Conversions& conversions, INTRANSDTL_Record& line, const INTRANSHDR_Record& header, const LineItem& item)
 {
     // Stored quantities stay as they are; only the price base is taken from them.
     const ConvertedQuantities quantities = ConvertLineQty(conversions, item, LineQuantities::Of(line), true);
-    line.GrossAmt = GrossAmount(line.UnitPrice, quantities.price_base_qty);
-    if (line.DiscPct_ == kDiscountByPercentages) {
-        line.DiscAmt = DiscountCascade(line.GrossAmt, TermsOfLine(line).percentages);
-    }
-    return CalcLineTax(line, header, line.ItemID.str());
+    return RecalcLineAmounts(line, header, quantities.price_base_qty);
 }
 
 namespace {

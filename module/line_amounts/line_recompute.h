@@ -12,7 +12,7 @@ struct INTRANSDTL_Record;
 struct INTRANSHDR_Record;
 } // namespace tv
 
-// Recomputing lines whose amounts no operator edits: a stored line after its header's tax mode, currency or
+// Recomputing a line after one of its terms changed, and a stored line after its header's tax mode, currency or
 // rate period changed.
 namespace tv::line_amounts {
 
@@ -21,8 +21,13 @@ namespace tv::line_amounts {
 void RestateLineCurrency(const Conversions& conversions, INTRANSDTL_Record& line, Long rate_period,
     std::string_view from_currency, std::string_view to_currency);
 
-// The line's gross amount by the price base of its stored quantities, its discount by the cascade in
-// percentage mode (a typed amount stays), then CalcLineTax under the header buffer's tax mode.
+// The line's gross amount (unit price x `price_base_qty`), its discount by the cascade in percentage mode (a
+// typed amount stays), then CalcLineTax under the header buffer's tax mode: what a line form recomputes after
+// an accepted price, percentage or discount amount, and after the Change Price dialog.
+LineTaxOutcome RecalcLineAmounts(
+    INTRANSDTL_Record& line, const INTRANSHDR_Record& header, const Decimal& price_base_qty);
+
+// The same with the price base of the line's stored quantities.
 LineTaxOutcome RecomputeLineAmounts(
     const Conversions& conversions, INTRANSDTL_Record& line, const INTRANSHDR_Record& header, const LineItem& item);
 

@@ -59,7 +59,7 @@ struct LineTaxOutcome {
 // StoreLineTaxRows when the line is stored. Mode "N" answers no rows (storing clears the line's rows, so that
 // they never disagree with INT2:TaxAmt 0); a line without a readable item or tax group gets tax 0 and no rows.
 // A tax type that cannot be read refuses the computation with a message and changes nothing. Any other mode
-// changes nothing.
+// changes nothing. The item is read into the INITEM buffer, as the line form holds it.
 LineTaxOutcome CalcLineTax(INTRANSDTL_Record& line, const INTRANSHDR_Record& header, std::string_view item_id);
 
 // Replaces the stored tax rows of the line (site, sys, line_no) by `rows` (those with a non-zero amount), all

@@ -157,18 +157,36 @@ PriceTerms TermsFromPriceList(const Conversions& conversions, const PriceLookupI
     return terms;
 }
 
+namespace {
+
+// A price per `from_unit` restated per `to_unit` as the sibling's REAL product of the price and the number of
+// `to_unit`s in one `from_unit`; an item priced per its secondary unit keeps the price as it is.
+Decimal LastPriceRestated(const Conversions& conversions, const LineItem& item, std::string_view from_unit,
+    std::string_view to_unit, const Decimal& price)
+{
+    if (item.price_by_unit2) {
+        return price;
+    }
+    const Decimal factor = conversions.unit(item.unit_set, to_unit, from_unit, 1);
+    return Decimal::FromDouble(price.ToDouble() * factor.ToDouble());
+}
+
+} // namespace
+
 PriceTerms TermsFromLastPrice(const Conversions& conversions, const PriceLookupInput& input)
 {
-    const LineItem& item = input.item;
-    Decimal price = input.last_price;
-    if (!item.price_by_unit2) {
-        // The number of purchase units in one line unit, the product formed as the sibling's REAL.
-        const Decimal factor = conversions.unit(item.unit_set, input.unit, item.purchase_unit, 1);
-        price = Decimal::FromDouble(input.last_price.ToDouble() * factor.ToDouble());
-    }
+    const Decimal price
+        = LastPriceRestated(conversions, input.item, input.item.purchase_unit, input.unit, input.last_price);
     PriceTerms terms;
     terms.unit_price = Stored(InDocumentCurrency(conversions, input, input.last_price_currency, price));
     return terms;
+}
+
+Decimal LastPriceFromLine(const Conversions& conversions, const PriceLookupInput& input)
+{
+    const Decimal price
+        = LastPriceRestated(conversions, input.item, input.unit, input.item.purchase_unit, input.unit_price);
+    return Stored(conversions.currency(input.rate_period, input.currency, input.last_price_currency, price));
 }
 
 std::optional<PriceQuote> LookupUnitPrice(

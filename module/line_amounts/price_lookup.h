@@ -107,6 +107,10 @@ PriceTerms TermsFromPriceList(const Conversions& conversions, const PriceLookupI
 // document's currency, without discount.
 PriceTerms TermsFromLastPrice(const Conversions& conversions, const PriceLookupInput& input);
 
+// The item's new last purchase price from the line's unit price: restated per purchase unit (an item priced per
+// secondary unit keeps its price per that unit, as TermsFromLastPrice reads it) in the last price's currency.
+Decimal LastPriceFromLine(const Conversions& conversions, const PriceLookupInput& input);
+
 // What a lookup found.
 struct PriceQuote {
     PriceSource source = PriceSource::None;

@@ -70,6 +70,10 @@ struct PickerControls {
     int list;
     int select;
     int close;
+    // The update buttons of a member that keeps its rows; 0: the member changes nothing.
+    int insert = 0;
+    int change = 0;
+    int remove = 0;
 };
 
 // The layout most members' windows share.
@@ -100,7 +104,8 @@ constexpr std::array<Row, (Sizes + ...)> Concat(const std::array<Row, Sizes>&...
 // What a member has beyond the common picker.
 enum class PickerExtra {
     None,
-    // Rights checked before the window opens; the Net Amount column follows the Price right.
+    // Rights checked before the window opens; the governed controls (the Net Amount column of the order-batch
+    // pickers) follow the areas.
     OrderBatchRights,
     // Detail panel of the highlighted supplier, primed locator, the payables buttons.
     SupplierPanel,
@@ -134,6 +139,8 @@ struct PickerMember {
     // The quantity-format setting and the columns it governs; empty: none.
     std::string_view quantity_setting;
     std::span<const int> quantity_columns;
+    // The picture of those columns when the setting asks for 2 decimals.
+    std::string_view quantity_two_places = "@n-21.2";
     PickerControls controls;
     // The select-list number the list starts sorted by.
     int initial_order = 1;
@@ -146,6 +153,9 @@ struct PickerMember {
     bool fetch_record = false;
     // The joined tables' buffers are the header forms' too: they are given back as the picker found them.
     bool restore_joined_buffers = false;
+    // On regaining the focus the rights are read, every governed control is enabled again and the rights are
+    // applied; otherwise they are only read and applied.
+    bool reset_rights_on_focus = false;
     PickerExtra extra = PickerExtra::None;
     // OrderBatchRights: the areas and the Net Amount column.
     const AccessAreas* rights = nullptr;

@@ -31,6 +31,9 @@ public:
     // The window regained the focus.
     void ReadAndApply(Window& window);
 
+    // The same, with every governed control enabled again before the mask is applied.
+    void ReadResetAndApply(Window& window) { m_rights.Refresh(window); }
+
     // The rights key registers the areas, an accepted event of a disabled control is dropped, and after the
     // event the mask is applied again.
     Byte TakeEvent(WindowManager& manager, const std::function<Byte()>& handle) const;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr Byte kSpreadControls = 2;
 constexpr std::string_view kFourPlaces = "@n-25.4";
-constexpr std::string_view kTwoPlaces = "@n-21.2";
 
 std::string_view PrefixOf(std::string_view name)
 {
@@ -58,8 +57,14 @@ Record* RecordNamed(const PickerMember& member, std::string_view name)
 } // namespace
 
 PickerWindow::PickerWindow(Window& window, const PickerMember& member)
+    : PickerWindow(window, member, std::make_unique<NqvSql1>())
+{
+}
+
+PickerWindow::PickerWindow(Window& window, const PickerMember& member, std::unique_ptr<NqvSql1> browse)
     : WindowManager(window)
     , m_member(member)
+    , m_browse(std::move(browse))
 {
     if (member.extra == PickerExtra::OrderBatchRights && member.rights != nullptr) {
         m_rights.emplace(*member.rights);
@@ -98,6 +103,7 @@ Byte PickerWindow::Init()
         FetchTransactionType();
     }
     KeepJoinedBuffers();
+    AfterOpen();
     ApplyQuantityPictures();
     if (m_rights) {
         m_rights->Apply(window);
@@ -118,7 +124,7 @@ Byte PickerWindow::Init()
     TellFileManagers();
     SetUpBrowse();
     SetAlerts();
-    m_browse.SelectBrowse(1, 0);
+    m_browse->SelectBrowse(1, 0);
     return LevelGoOn;
 }
 
@@ -169,8 +175,8 @@ void PickerWindow::ApplyQuantityPictures()
     }
     const bool four_places = ConfigIs(m_member.quantity_setting, Value("2"), "4");
     for (const int column : m_member.quantity_columns) {
-        GetWindow().SetProp(
-            m_member.controls.list, Prop::ColumnPicture, Value(four_places ? kFourPlaces : kTwoPlaces), column);
+        GetWindow().SetProp(m_member.controls.list, Prop::ColumnPicture,
+            Value(four_places ? kFourPlaces : m_member.quantity_two_places), column);
     }
 }
 
@@ -180,7 +186,7 @@ void PickerWindow::BindConditionNames()
         Record* record = RecordNamed(m_member, name);
         const auto index = record != nullptr ? record->IndexOf(FieldOf(name)) : std::nullopt;
         if (index) {
-            m_browse.Bind(name, ExpressionBindings::Getter([record, at = *index] { return record->Get(at); }));
+            m_browse->Bind(name, ExpressionBindings::Getter([record, at = *index] { return record->Get(at); }));
         }
     }
 }
@@ -228,6 +234,12 @@ void PickerWindow::SetUpBrowse()
         setup.where_values = where->values;
     }
     setup.order = m_member.initial_order;
+    const auto name_of = [&window](int control) {
+        return control != 0 ? window.Name(control) : std::string_view();
+    };
+    setup.insert = name_of(controls.insert);
+    setup.change = name_of(controls.change);
+    setup.remove = name_of(controls.remove);
     setup.select = window.Name(controls.select);
     setup.close = window.Name(controls.close);
     setup.locator = ListLocator { .entry = window.Name(controls.locator),
@@ -235,9 +247,9 @@ void PickerWindow::SetUpBrowse()
         .prompt = window.Name(controls.search_prompt),
         .manager = &m_locator };
     setup.load = false;
-    (void)SetUpList(m_browse, *this, setup);
-    m_browse.SaveBrowseFormat(m_member.save_format ? 1 : 0);
-    m_browse.SetFetchRecord(m_member.fetch_record ? 1 : 0);
+    (void)SetUpList(*m_browse, *this, setup);
+    m_browse->SaveBrowseFormat(m_member.save_format ? 1 : 0);
+    m_browse->SetFetchRecord(m_member.fetch_record ? 1 : 0);
     if (window.GetProp(controls.list, Prop::FirstFieldRequest).ToInt() == 1) {
         SetFirstField(controls.list);
     }
@@ -249,8 +261,8 @@ void PickerWindow::AppendConditions()
     for (const ConditionBuilder build : m_member.appended) {
         if (const auto more = build()) {
             const Condition extended
-                = And(Condition { m_browse.GetGlobalFilter(), m_browse.GetGlobalFilterValues() }, *more);
-            m_browse.SetGlobalFilter(extended.text, extended.values);
+                = And(Condition { m_browse->GetGlobalFilter(), m_browse->GetGlobalFilterValues() }, *more);
+            m_browse->SetGlobalFilter(extended.text, extended.values);
         }
     }
 }
@@ -296,7 +308,7 @@ Byte PickerWindow::Kill()
 void PickerWindow::Open()
 {
     WindowManager::Open();
-    m_browse.UpdateHeaders();
+    m_browse->UpdateHeaders();
     const auto state = static_cast<Long>(GetWindow().GetProp(0, Prop::Height).ToInt());
     if (state != m_remembered_state && !m_state_posted) {
         m_state_posted = true;
@@ -310,13 +322,13 @@ void PickerWindow::Reset(bool force)
     if (InAcceptAll()) {
         return;
     }
-    m_browse.Reset(force);
+    m_browse->Reset(force);
     WindowManager::Reset(force);
 }
 
 void PickerWindow::Update()
 {
-    m_browse.Update();
+    m_browse->Update();
     WindowManager::Update();
 }
 
@@ -339,7 +351,7 @@ Byte PickerWindow::TakeEvent()
 Byte PickerWindow::TakeAccepted()
 {
     const int control = Field();
-    if (!InAcceptAll() && m_browse.TakeAccepted(control) != 0) {
+    if (!InAcceptAll() && m_browse->TakeAccepted(control) != 0) {
         return LevelGoOn;
     }
     const Byte answer = WindowManager::TakeAccepted();
@@ -356,7 +368,7 @@ void PickerWindow::SortByChoice()
     Update();
     const int choice = GetWindow().Selection(m_member.controls.sort_list);
     if (choice >= 1 && static_cast<std::size_t>(choice) <= m_member.sorts.size()) {
-        m_browse.ForceHeaderClick(m_member.sorts[static_cast<std::size_t>(choice - 1)].field);
+        m_browse->ForceHeaderClick(m_member.sorts[static_cast<std::size_t>(choice - 1)].field);
     }
     Update();
     Reset(true);
@@ -367,8 +379,8 @@ Byte PickerWindow::TakeFieldEvent()
 {
     const int control = Field();
     if (control == m_member.controls.list) {
-        const Byte answer = m_browse.TakeFieldEvent(control, static_cast<int>(EventNumber()));
-        m_browse.SetSortColor(0, 1);
+        const Byte answer = m_browse->TakeFieldEvent(control, static_cast<int>(EventNumber()));
+        m_browse->SetSortColor(0, 1);
         if (answer != 0) {
             return LevelGoOn;
         }
@@ -384,7 +396,7 @@ Byte PickerWindow::TakeWindowEvent()
     const Byte answer = WindowManager::TakeWindowEvent();
     switch (EventNumber()) {
     case Event::Reload:
-        m_browse.Reset(true);
+        m_browse->Reset(true);
         break;
     case Event::OpenWindow:
         if (m_panel && Request() == RequestSelect) {
@@ -393,12 +405,14 @@ Byte PickerWindow::TakeWindowEvent()
         FillSortList();
         break;
     case Event::GainFocus:
-        if (m_rights) {
+        if (m_rights && m_member.reset_rights_on_focus) {
+            m_rights->ReadResetAndApply(GetWindow());
+        } else if (m_rights) {
             m_rights->ReadAndApply(GetWindow());
         }
         break;
     case Event::CloseWindow:
-        m_browse.UpdateFormat();
+        m_browse->UpdateFormat();
         break;
     default:
         break;
@@ -419,19 +433,22 @@ void PickerWindow::FillSortList()
 
 namespace pickers {
 
-void RunPicker(const PickerMember& member)
+PickerBinding::PickerBinding()
 {
-    ValueMap locals;
-    locals.Define("LOC:Locator", Value(std::string()));
-    locals.Define("LOC:SortText", Value(std::string()));
-    locals.Define("GLO:CCY1", Value(GLO.CCY1.Get().Trimmed()));
-    RecordBinding binding;
+    m_locals.Define("LOC:Locator", Value(std::string()));
+    m_locals.Define("LOC:SortText", Value(std::string()));
+    m_locals.Define("GLO:CCY1", Value(GLO.CCY1.Get().Trimmed()));
     for (Record* record : { static_cast<Record*>(&APS4), static_cast<Record*>(&ZVC2), static_cast<Record*>(&APS2),
              static_cast<Record*>(&APS3), static_cast<Record*>(&APG) }) {
-        binding.AddRecord(*record);
+        m_binding.AddRecord(*record);
     }
-    binding.SetLocals(&locals);
-    RunWindowProcedure<PickerWindow>(member.procedure, nullptr, member.resource, &binding, member);
+    m_binding.SetLocals(&m_locals);
+}
+
+void RunPicker(const PickerMember& member)
+{
+    PickerBinding binding;
+    RunWindowProcedure<PickerWindow>(member.procedure, nullptr, member.resource, &binding.Binding(), member);
 }
 
 } // namespace pickers

@@ -6,10 +6,12 @@
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sql1.h"
+#include "platform/volre/framework/record_binding.h"
 #include "platform/volre/framework/window_manager.h"
 #include "platform/volre/report/resizer.h"
 #include "platform/volre/report/toolbar.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,9 +20,11 @@ namespace tv {
 // The window manager of every picker: a read-only list of one view, searched by the locator, sorted from the
 // sort drop list, left by selecting the highlighted row (ResponseCompleted, the row in the view's buffers)
 // or by Exit (ResponseCancelled). What tells one member from another is its row of the members' table.
-class PickerWindow final : public WindowManager {
+class PickerWindow : public WindowManager {
 public:
     PickerWindow(Window& window, const pickers::PickerMember& member);
+    // A member that keeps its rows gives the browse whose update call opens its form.
+    PickerWindow(Window& window, const pickers::PickerMember& member, std::unique_ptr<NqvSql1> browse);
 
     Byte Init() override;
     Byte Kill() override;
@@ -34,11 +38,17 @@ public:
     Byte TakeWindowEvent() override;
     void Update() override;
 
-    NqvSql1& Browse() { return m_browse; }
+    NqvSql1& Browse() { return *m_browse; }
 
     const pickers::PickerMember& Definition() const { return m_member; }
 
     int ForcedResets() const { return m_forced_resets; }
+
+protected:
+    // Once the window is open, before the quantity pictures and the rights are applied.
+    virtual void AfterOpen() { }
+
+    const std::optional<pickers::OrderBatchRights>& Rights() const { return m_rights; }
 
 private:
     void OpenTables();
@@ -55,7 +65,7 @@ private:
     void GiveBackJoinedBuffers();
 
     const pickers::PickerMember& m_member;
-    NqvSql1 m_browse;
+    std::unique_ptr<NqvSql1> m_browse;
     NqvLocManager m_locator;
     ToolbarClass m_toolbar;
     Resizer m_resizer;
@@ -71,6 +81,20 @@ private:
 };
 
 namespace pickers {
+
+// What every picker layout is bound to: the locator and sort texts, the supplier panel's records.
+class PickerBinding {
+public:
+    PickerBinding();
+    PickerBinding(const PickerBinding&) = delete;
+    PickerBinding& operator=(const PickerBinding&) = delete;
+
+    RecordBinding& Binding() { return m_binding; }
+
+private:
+    ValueMap m_locals;
+    RecordBinding m_binding;
+};
 
 // The picker procedure: the window of `member` run with the caller's request; the answer in GLOBALRESPONSE.
 void RunPicker(const PickerMember& member);

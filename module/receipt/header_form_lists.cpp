@@ -8,6 +8,7 @@
 #include "module/frame/not_built_yet.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/receipt/header_form_state.h"
+#include "platform/perdovaske/numbering/add_remarks.h"
 #include "platform/ui/window.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
@@ -219,8 +220,7 @@ Byte HeaderRemarksList::Delete()
 Byte HeaderRemarksList::CallUpdate(Byte request)
 {
     GlobalRequest = request;
-    // The remarks form belongs to the sibling inventory library, which does not offer it yet.
-    NotBuiltYet("FINADDREMARKS");
+    FINADDREMARKS();
     const Byte response = GlobalResponse;
     if (request == RequestChange && response == ResponseCompleted) {
         const int row = Selected();

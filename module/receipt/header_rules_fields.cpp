@@ -3,6 +3,7 @@
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/procedures.h"
 #include "module/receipt/header_form_controls.h"
+#include "module/receipt/header_rules_refresh.h"
 #include "module/receipt/header_rules_support.h"
 #include "platform/runtime/text.h"
 #include "platform/volre/framework/request_globals.h"
@@ -221,7 +222,10 @@ void FollowRatePeriodsOfDate(HeaderRuleHost& host)
     }
     if (commercial_changed && DocumentHasLines()) {
         DisableLines(host);
-        Plain(host, std::string(kRefreshedAfterReopen));
+        // The date stays; a failed refresh has said why the lines could not follow it.
+        if (RefreshLinesWithHeader(host, INT4.CurrencyID.str())) {
+            Plain(host, std::string(kRefreshedAfterReopen));
+        }
         return;
     }
     CheckHeaderComplete(host);
@@ -313,10 +317,15 @@ RuleAnswer TaxCalculation(HeaderRuleHost& host)
             return RuleAnswer::Stop;
         }
     }
-    // The lines were taxed by the old calculation and nothing re-taxes them: keeping the new one would store a
-    // header whose tax mode its lines do not follow.
-    Refuse(host, kTaxCalc, kCannotBeChanged);
-    return RuleAnswer::Stop;
+    if (!RefreshLinesWithHeader(host, INT4.CurrencyID.str())) {
+        host.RestoreField(kTaxCalc);
+        return RuleAnswer::Stop;
+    }
+    (void)host.Message(MessageBox::Notice(std::string(kRefreshedAfterReopen), "Information", Icon::Information));
+    DisableLines(host);
+    host.Disable(kApprovalList, kApprove);
+    state.Loc.OldTaxCalc = INT4.TaxCalc.str();
+    return RuleAnswer::GoOn;
 }
 
 RuleAnswer Currency(HeaderRuleHost& host)
@@ -325,12 +334,6 @@ RuleAnswer Currency(HeaderRuleHost& host)
     const bool has_lines = DocumentHasLines();
     if (has_lines && state.UseOrder == 1) {
         Refuse(host, kCurrencyId, "Cannot change currency in use order transaction");
-        return RuleAnswer::Stop;
-    }
-    const bool changed = !EqualIgnoringTrailingBlanks(INT4.CurrencyID.str(), state.Loc.OldCurrencyID.str());
-    // The lines are priced in the document's currency and nothing converts them: with lines the currency stays.
-    if (changed && DetailsExist()) {
-        Refuse(host, kCurrencyId, kCannotBeChanged);
         return RuleAnswer::Stop;
     }
     if (INT4.XRPeriod != 0) {
@@ -356,9 +359,25 @@ RuleAnswer Currency(HeaderRuleHost& host)
         ZVX4.CurrencyID2 = INT4.CurrencyID.str();
         state.Loc.CurrRateTax = Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0 ? ZVX4.Rate : 0.0;
     }
-    CheckHeaderComplete(host);
+    const bool changed = !EqualIgnoringTrailingBlanks(INT4.CurrencyID.str(), state.Loc.OldCurrencyID.str());
+    if (!changed || !DetailsExist()) {
+        CheckHeaderComplete(host);
+        state.Loc.OldCurrencyID = INT4.CurrencyID.str();
+        return RuleAnswer::GoOn;
+    }
+    if (!RefreshLinesWithHeader(host, state.Loc.OldCurrencyID.str())) {
+        host.RestoreField(kCurrencyId);
+        (void)ReadExchangeRates(host, RateKind::Commercial, RateMessages::None);
+        (void)ReadExchangeRates(host, RateKind::Tax, RateMessages::None);
+        host.Redisplay();
+        return RuleAnswer::Stop;
+    }
+    DisableLines(host);
+    Plain(host, std::string(kRefreshedAfterReopen));
+    host.Enable(kOk);
+    // The lines' prices now stand in the new currency: a further change restates them from it.
     state.Loc.OldCurrencyID = INT4.CurrencyID.str();
-    return RuleAnswer::GoOn;
+    return RuleAnswer::Stop;
 }
 
 RuleAnswer NoDownload(HeaderRuleHost& host)
@@ -443,10 +462,11 @@ RuleAnswer DocumentDate(HeaderRuleHost& host)
         if (!DatePriceVersion(host)) {
             return RuleAnswer::Stop;
         }
+        // Without the current period's row the date is neither checked nor taken for the expected dates.
+        state.Loc.OldTrDate = INT4.TrDate;
+        INT4.Expected_Dlv = INT4.TrDate;
+        INT4.Expected_Arv = INT4.TrDate;
     }
-    state.Loc.OldTrDate = INT4.TrDate;
-    INT4.Expected_Dlv = INT4.TrDate;
-    INT4.Expected_Arv = INT4.TrDate;
     if (!state.Loc.TrType.empty()) {
         FollowRatePeriodsOfDate(host);
     }
@@ -457,6 +477,7 @@ RuleAnswer CommercialPeriod(HeaderRuleHost& host)
 {
     HeaderFormLocals& loc = host.State().Loc;
     if (INT4.XRPeriod != loc.OldXRPeriod && !host.InAcceptAll()) {
+        const Long previous_period = loc.OldXRPeriod;
         ZVX3.PeriodID = INT4.XRPeriod;
         if (Access::ZVXRPERIOD.TryFetch(ZVX3.KEY1) != 0 || DateOutside(INT4.TrDate, ZVX3.DATE1, ZVX3.DATE2)) {
             host.RestoreField(kXrPeriod);
@@ -472,6 +493,14 @@ RuleAnswer CommercialPeriod(HeaderRuleHost& host)
             return RuleAnswer::Stop;
         }
         if (DocumentHasLines()) {
+            if (!RefreshLinesWithHeader(host, INT4.CurrencyID.str())) {
+                INT4.XRPeriod = previous_period;
+                loc.OldXRPeriod = previous_period;
+                FetchPeriodRow(previous_period);
+                (void)ReadExchangeRates(host, RateKind::Commercial, RateMessages::None);
+                host.Redisplay();
+                return RuleAnswer::Stop;
+            }
             DisableLines(host);
             Plain(host, std::string(kRefreshedAfterReopen));
             return RuleAnswer::GoOn;

@@ -7,12 +7,16 @@ namespace tv {
 
 namespace {
 
+// The list's own view is built with each window; the pass-through views belong to the carrier.
+ProcedureViews g_list_views("TReceipt", [] {});
+
 // The receipt list "Receiving": its invoice schedules, its delete log, and approval that waits for neither an
 // invoice nor a return naming the receipt.
 const ListKind kReceiptList {
     .procedure = "TReceipt",
     .resource = "talvo003",
     .header_form = "fReceipt",
+    .views = &g_list_views,
     .transcode = 1,
     .areas = &receipt_list::ReceiptListAreas(),
     .print_bit = receipt_list::kPrintBit,

@@ -2,10 +2,10 @@
 
 #include "module/document/stored_header.h"
 #include "module/frame/list_setup.h"
-#include "module/frame/pass_through_sql.h"
+#include "module/frame/not_built_yet.h"
+#include "module/receipt_lines/line_quantity.h"
 #include "platform/perdovaske/lots/lot_forms.h"
 #include "platform/perdovaske/numbering/add_remarks.h"
-#include "platform/perdovaske/unit_conversion.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "platform/volre/framework/window_manager.h"
@@ -23,8 +23,6 @@ using namespace line_areas;
 
 namespace {
 
-constexpr int kQuantityScale = 4;
-
 constexpr std::string_view kLotFilter = "INTL.\"SiteID\" = INT2:SiteID AND INTL.\"Sys\" = INT2:Sys AND "
                                         "INTL.\"LineNo\" = INT2:LineNo";
 constexpr std::string_view kFifoFilter = "INT8.\"SiteID\" = INT2:SiteID AND INT8.\"Sys\" = INT2:Sys AND "
@@ -33,9 +31,6 @@ constexpr std::string_view kRemarksFilter = "ZVAD.\"SiteID\" = INT2:SiteID AND Z
                                             "ZVAD.\"LineNo\" = INT2:LineNo AND ZVAD.\"App\" = GLO:APP";
 // The detail list shows nothing until a lot is highlighted.
 constexpr std::string_view kNoLot = "1 = 2";
-
-constexpr const char* kStoreLineQuantity
-    = "update DBA.INTransDtl set QT = ?, Qty = ? where SiteID = ? and Sys = ? and LineNo = ?";
 
 Byte Refused()
 {
@@ -164,7 +159,11 @@ Byte LotList::CallUpdate(Byte request)
 {
     GlobalRequest = RequestShown(request, m_showing);
     const LineListValues& values = m_host.ListValues();
-    m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    if (m_kind.lot_form != nullptr) {
+        m_kind.lot_form(values.UsePriceList, values.PriceHeld, values.UseOrder, values.LotLimit.ToDouble());
+    } else {
+        NotBuiltYet("the lot form");
+    }
     const Byte response = GlobalResponse;
     KeepPlace(*this, request, response);
     if (!m_host.InAcceptAll()) {
@@ -177,45 +176,31 @@ Byte LotList::CallUpdate(Byte request)
 
 void LotList::FollowLots()
 {
+    FollowLots(Decimal(INT2.QT), Decimal(INT2.Qty));
+}
+
+void LotList::FollowLots(const Decimal& qt_before, const Decimal& qty_before)
+{
     WindowManager& manager = m_host.Manager();
     Window& window = manager.GetWindow();
     const int detail_group = ControlOf(manager, "?GROUPLOTDTL");
     const int quantity = ControlOf(manager, "?INT2:QT");
-    VSML.SiteID = INT2.SiteID.Trimmed();
-    VSML.Sys = INT2.Sys;
-    VSML.LineNo = INT2.LineNo;
-    const bool has_lots = Access::VSUMINTRANSLOT.TryFetch(VSML.PK) == 0;
-    bool moved = false;
-    if (!has_lots) {
-        if (detail_group != 0) {
+    const LineListValues& values = m_host.ListValues();
+    const auto followed = FollowStoredLots(values.UnitSetID, values.QtyUnitText);
+    if (!followed.IsOk()) {
+        manager.ReportError("the line's quantity", followed.Message());
+        return;
+    }
+    if (detail_group != 0) {
+        if (!followed.Value()) {
             window.Disable(detail_group);
-        }
-        moved = !Decimal(INT2.QT).IsZero() || !Decimal(INT2.Qty).IsZero();
-        INT2.QT = Decimal();
-        INT2.Qty = Decimal();
-    } else {
-        if (detail_group != 0 && GETCONFIG("IN_INTransLotDtl", "G", "G", Value("0")) != "0") {
+        } else if (GETCONFIG("IN_INTransLotDtl", "G", "G", Value("0")) != "0") {
             window.Enable(detail_group);
         }
-        const Decimal total(VSML.Qty);
-        if (Decimal(INT2.Qty) != total) {
-            const LineListValues& values = m_host.ListValues();
-            INT2.Qty = total;
-            const auto in_line_unit
-                = ConvertUnitQuantity(values.UnitSetID, values.QtyUnitText, INT2.UnitID.Trimmed(), total);
-            INT2.QT = in_line_unit.IsOk() ? in_line_unit.Value().Stored(kQuantityScale) : total;
-            moved = true;
-        }
     }
-    if (moved) {
-        // Only the quantities are stored: the operator's other edits stay in the form until OK or Cancel.
-        (void)PassThroughSql({ kStoreLineQuantity,
-            { Value(Decimal(INT2.QT)), Value(Decimal(INT2.Qty)), Value(INT2.SiteID.Trimmed()), Value(INT2.Sys),
-                Value(INT2.LineNo) } });
-        if (quantity != 0) {
-            window.Display(quantity);
-            manager.Post(Event::Accepted, quantity);
-        }
+    if ((Decimal(INT2.QT) != qt_before || Decimal(INT2.Qty) != qty_before) && quantity != 0) {
+        window.Display(quantity);
+        manager.Post(Event::Accepted, quantity);
     }
     if (m_host.Request() != RequestInsert) {
         // The stored lots have moved: the line must be completed, not abandoned, while its document is open.

@@ -4,6 +4,7 @@
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_sql1.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -93,8 +94,11 @@ public:
     void BrowseNoRecordsFound() override;
 
     // The line's quantity := the total of its stored lots (restated in the line unit), the lot-detail group
-    // enabled by it, and the form's Cancel disabled while the document is open on a changed line.
+    // enabled by it, and the form's Cancel disabled while the document is open on a changed line. A quantity
+    // that moved from the one given (the buffer's, or what the line held before an upload) is redrawn and
+    // its rules run.
     void FollowLots();
+    void FollowLots(const Decimal& qt_before, const Decimal& qty_before);
 
 private:
     LineListHost& m_host;
@@ -167,6 +171,11 @@ public:
     Byte TakeAccepted(int control);
     // Reload all four (the reload event), forced or not.
     void ResetAll(bool force);
+
+    // In the order the accepted handler asks them, and the order the form updates and resets them.
+    std::array<NqvSql1*, 4> InAcceptedOrder() { return { &m_lots, &m_fifo, &m_details, &m_remarks }; }
+
+    std::array<NqvSql1*, 4> InResetOrder() { return { &m_fifo, &m_remarks, &m_details, &m_lots }; }
 
     LotList& Lots() { return m_lots; }
 

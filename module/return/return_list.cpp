@@ -6,11 +6,15 @@ namespace tv {
 
 namespace {
 
+// The list's own view is built with each window; the pass-through views belong to the carrier.
+ProcedureViews g_list_views("TReceiptReturn", [] {});
+
 // The purchase-return list "Purchase Return": counted as invoiced by its own invoice number.
 const ListKind kReturnList {
     .procedure = "TReceiptReturn",
     .resource = "talvo008",
     .header_form = "fReceiptReturn",
+    .views = &g_list_views,
     .transcode = 2,
     .areas = &return_list::ReturnListAreas(),
     .print_bit = return_list::kPrintBit,

@@ -88,7 +88,12 @@ sql::Result<CurrencyConversion> CurrencyConversion::Read(
 
 Decimal CurrencyConversion::Apply(const Decimal& amount) const
 {
-    return amount * m_multiplier / m_divisor;
+    // A rate of one on either side changes nothing; skipping it spares a division on 50 digits per amount.
+    Decimal result = m_multiplier == Decimal(1) ? amount : amount * m_multiplier;
+    if (m_divisor != Decimal(1)) {
+        result /= m_divisor;
+    }
+    return result;
 }
 
 sql::Result<Decimal> ConvertCurrencyAmount(

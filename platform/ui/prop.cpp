@@ -30,6 +30,7 @@ constexpr std::array kProps {
     PropInfo { Prop::AcceptAll, "accept-all", Window, Flag, false },
     PropInfo { Prop::FirstFieldRequest, "first-field", Control, Flag, false },
     PropInfo { Prop::ColumnWidth, "column-width", Control, Integer, true },
+    PropInfo { Prop::Picture, "picture", Control, Text, false },
     PropInfo { Prop::ColumnPicture, "column-picture", Control, Text, true },
     PropInfo { Prop::SqlText, "sql", Either, Text, false },
 };

@@ -23,6 +23,7 @@ enum class Prop : int {
     Selected = 0x7C8F, // a list's highlighted row, from 1; 0 = none
     AcceptAll = 0x7C9A, // the window is re-accepting every field before it completes
     FirstFieldRequest = 0x7CA7, // a list asks to be the window's first field
+    Picture = 0x7D0E, // an entry's picture; empty gives back the layout's
     ColumnWidth = 0x7E04, // indexed by list column, from 1
     ColumnPicture = 0x7E05, // indexed by list column, from 1
     SqlText = 0x7200, // statement of a view; kept as text

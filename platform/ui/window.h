@@ -8,6 +8,7 @@
 #include "platform/ui/prop.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +51,11 @@ public:
 
     void SetTitle(std::string title);
 
+    // Every window title and caption set from now on (and those set before, when given) is shown translated:
+    // the window's own captions, not the values that bound controls show. Empty stops translating.
+    using TextTranslation = std::function<std::string(const std::string&)>;
+    void SetTextTranslation(TextTranslation translate);
+
     // Controls, numbered from 1.
     int ControlCount() const { return static_cast<int>(m_controls.size()); }
 
@@ -88,6 +94,9 @@ public:
     void Enable(int first, int last = 0);
 
     // The caption of a captioned control, the shown contents of one that shows a value.
+    // The entry's picture: the one set at run time, else the layout's.
+    const std::string& PictureOf(int control) const;
+
     const std::string& Text(int control) const;
     void SetText(int control, std::string text);
 
@@ -174,6 +183,7 @@ private:
         int queue = 0;
         int x = 0, y = 0, width = 0, height = 0;
         std::string sql;
+        std::string picture; // set at run time over the layout's
         std::vector<ListColumn> columns;
         std::vector<ListRow> rows;
         std::vector<std::string> icons;
@@ -199,6 +209,7 @@ private:
     std::vector<ControlState> m_controls;
     std::string m_procedure;
     std::string m_title;
+    TextTranslation m_translate;
     int m_win_x = 0, m_win_y = 0, m_win_width = 0, m_win_height = 0;
     bool m_accept_all = false;
     std::string m_win_sql;

@@ -68,20 +68,20 @@ std::string TrimText(std::string_view text)
 }
 
 // The value a typed text gives through the control's picture, or why it gives none.
-Result<Value> ReadTyped(const ControlDef& definition, const std::string& text)
+Result<Value> ReadTyped(const std::string& picture_text, const std::string& text)
 {
-    if (definition.picture.empty()) {
+    if (picture_text.empty()) {
         return Value(text);
     }
-    auto read = DeformatPicture(text, definition.picture);
+    auto read = DeformatPicture(text, picture_text);
     if (!read) {
-        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + definition.picture + ": " + read.message());
+        return Result<Value>::Fail("\"" + text + "\" does not fit picture " + picture_text + ": " + read.message());
     }
-    const auto picture = ParsePicture(definition.picture);
+    const auto picture = ParsePicture(picture_text);
     const bool dated
         = picture && (picture.value().kind == Picture::Kind::Date || picture.value().kind == Picture::Kind::Time);
     if (dated && read.value().GetKind() == Value::Kind::Integer && read.value().ToInt() == -1) {
-        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + definition.picture);
+        return Result<Value>::Fail("\"" + text + "\" is not a valid date or time for picture " + picture_text);
     }
     return read;
 }
@@ -116,7 +116,7 @@ int FindEntry(const Window& window, int control, const std::string& wanted)
 int RowCount(const Window& window, int control)
 {
     return window.Definition(control).kind == ControlKind::Sheet ? static_cast<int>(window.Children(control).size())
-                                                           : static_cast<int>(window.Rows(control).size());
+                                                                 : static_cast<int>(window.Rows(control).size());
 }
 
 } // namespace
@@ -166,7 +166,7 @@ std::string Window::CheckAction(const OperatorAction& action) const
     switch (action.kind) {
     case Kind::Type:
         if (!definition.use.empty()) {
-            if (auto read = ReadTyped(definition, action.text); !read) {
+            if (auto read = ReadTyped(PictureOf(control), action.text); !read) {
                 return Describe(control) + ": " + read.message();
             }
         }
@@ -249,15 +249,16 @@ std::string Window::ApplyToControl(const OperatorAction& action, int control)
     case Kind::Type: {
         std::string shown = action.text;
         if (!definition.use.empty()) {
-            auto read = ReadTyped(definition, action.text);
+            const std::string& picture = PictureOf(control);
+            auto read = ReadTyped(picture, action.text);
             if (!read) {
                 return Describe(control) + ": " + read.message();
             }
             if (auto refused = store(read.value()); !refused.empty()) {
                 return refused;
             }
-            if (!definition.picture.empty()) {
-                shown = TrimText(FormatPicture(read.value(), definition.picture));
+            if (!picture.empty()) {
+                shown = TrimText(FormatPicture(read.value(), picture));
             }
         }
         SetText(control, shown);

@@ -129,6 +129,8 @@ Value Window::GetProp(int control, Prop prop, int index) const
         return state.first_field_request;
     case Prop::ColumnWidth:
         return ColumnOf(control, index).width;
+    case Prop::Picture:
+        return PictureOf(control);
     case Prop::ColumnPicture:
         return ColumnOf(control, index).picture;
     case Prop::SqlText:
@@ -209,6 +211,9 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         break;
     case Prop::ColumnWidth:
         ColumnOf(control, index).width = number;
+        break;
+    case Prop::Picture:
+        state.picture = value.ToText();
         break;
     case Prop::ColumnPicture:
         ColumnOf(control, index).picture = value.ToText();

@@ -11,12 +11,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -351,6 +355,71 @@ INSTANTIATE_TEST_SUITE_P(EveryEventKind, EventMapping,
             OperatorAction::Kind::Close, "", "", 0, Event::CloseWindow, "" }),
     [](const ::testing::TestParamInfo<EventCase>& param) { return std::string(param.param.name); });
 
+// A double click on a row and Enter on the list both reach the window as Enter on the list (select in a
+// picker, change in a list); without Enter alerted they do nothing beyond choosing the row.
+TEST_F(QtDisplayTest, DoubleClickAndEnterOnAListAreTheListsEnter)
+{
+    struct Case {
+        const char* name;
+        bool alerted;
+        std::function<void(QTableView&)> act;
+    };
+
+    const auto double_click = [](QTableView& list) {
+        emit list.doubleClicked(list.model()->index(1, 1));
+    };
+    const auto enter = [](QTableView& list) {
+        PressKey(&list, Qt::Key_Return, Qt::NoModifier);
+    };
+    for (const Case& one : { Case { "double click", true, double_click }, Case { "Enter", true, enter },
+             Case { "double click, Enter not alerted", false, double_click } }) {
+        TestWindow test(kFormLayout);
+        Open(test);
+        const int list = test.Control("?LIST");
+        test.window.SetRows(list, SampleRows());
+        test.window.SetSelection(list, 2);
+        if (one.alerted) {
+            test.window.Alert(13);
+        }
+        one.act(*List(display, test));
+
+        bool entered = false;
+        while (display.PendingActions(test.window) > 0) {
+            const OperatorAction action = display.NextAction(test.window);
+            ASSERT_EQ(test.window.Apply(action), "") << one.name << ": " << action.Describe();
+            while (auto posted = test.window.TakePosted()) {
+                entered = entered
+                    || (posted->event == Event::AlertKey && posted->control == list && test.window.Keycode() == 13);
+            }
+        }
+        EXPECT_EQ(entered, one.alerted) << one.name;
+        EXPECT_EQ(test.window.Selection(list), 2) << one.name;
+    }
+}
+
+TEST_F(QtDisplayTest, ARowBroughtIntoViewShowsTheRowsBeforeItToo)
+{
+    TestWindow test(kFormLayout);
+    Open(test);
+    const int list = test.Control("?LIST");
+    std::vector<ListRow> rows;
+    for (int at = 1; at <= 200; ++at) {
+        rows.push_back(ListRow {
+            { Value("C" + std::to_string(at)), Value("Name"), Value(Decimal(at)), Value(0) }, { 0, 0, 0, 0 }, at });
+    }
+    test.window.SetRows(list, rows);
+    QTableView* table = List(display, test);
+    QApplication::processEvents();
+    ASSERT_LT(table->viewport()->height(), 40 * table->verticalHeader()->defaultSectionSize()) << "rows out of view";
+
+    test.window.SetSelection(list, 200);
+    test.window.SetSelection(list, 100); // above what the list shows
+
+    const QRect view = table->viewport()->rect();
+    EXPECT_TRUE(view.contains(table->visualRect(table->model()->index(99, 0)))) << "the chosen row";
+    EXPECT_TRUE(view.contains(table->visualRect(table->model()->index(96, 0)))) << "rows before it";
+}
+
 TEST_F(QtDisplayTest, KeysTheWindowDoesNotAlertStayWithTheWidgets)
 {
     TestWindow test(kFormLayout);
@@ -461,6 +530,75 @@ TEST_F(QtDisplayTest, PromptsWithoutPositionsSitBesideTheirFields)
     const QWidget* entry = Widget(display, test, "?NAME");
     EXPECT_LT(prompt->geometry().right(), entry->geometry().left());
     EXPECT_LT(std::abs(prompt->geometry().center().y() - entry->geometry().center().y()), entry->height());
+}
+
+// A header-like form without positions: a field's lookup and the values it shows stay on its row, a long
+// run of rows is set in two column pairs, a sheet without tab captions shows no empty tab, the closing
+// buttons sit at the bottom right, and a form taller than the screen scrolls within it.
+TEST_F(QtDisplayTest, AFormWithoutPositionsIsPlacedInAlignedRows)
+{
+    std::string layout = R"(window TESTHEADER "Header" font "MS Sans Serif" 8
+prompt ?SUPPPROMPT "Bill To Supplier:"
+entry ?SUPP use LOC:Supp picture @s10
+button ?LOOKUP "..."
+string ?SUPPNAME use LOC:SuppName
+)";
+    for (int row = 1; row <= 11; ++row) {
+        const std::string at = std::to_string(row);
+        layout += "prompt ?P" + at + " \"Field " + at + ":\"\nentry ?E" + at + " use LOC:E" + at + " picture @s12\n";
+    }
+    layout += R"(sheet ?TOTALS
+  tab ?TOTALSTAB
+    string ?GROSSCAPTION "Gross:"
+    string ?GROSS use LOC:Gross
+text ?NOTE use LOC:Note
+button ?OK "OK" default
+button ?CANCEL "Cancel"
+)";
+    TestWindow test(layout.c_str());
+    Open(test);
+    QWidget* window = display.WindowWidget(test.window);
+    window->show();
+    QApplication::processEvents();
+    auto at = [&](const char* name) {
+        QWidget* widget = Widget(display, test, name);
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+
+    for (const char* beside : { "?LOOKUP", "?SUPPNAME" }) {
+        EXPECT_LT(std::abs(at(beside).center().y() - at("?SUPP").center().y()), at("?SUPP").height()) << beside;
+        EXPECT_GT(at(beside).left(), at("?SUPP").right()) << beside;
+    }
+    EXPECT_LT(at("?SUPP").width(), window->width() / 2) << "a field is as wide as its picture";
+    EXPECT_EQ(at("?P1").left(), at("?SUPPPROMPT").left()) << "prompts in one column";
+    EXPECT_EQ(at("?E1").left(), at("?SUPP").left()) << "fields in the next";
+    EXPECT_GT(at("?P7").left(), at("?E1").right()) << "the second half of a long form stands beside the first";
+    EXPECT_FALSE(Widget(display, test, "?TOTALS")->findChild<QTabBar*>()->isVisible());
+    EXPECT_GT(at("?OK").top(), at("?NOTE").bottom());
+    EXPECT_GT(at("?CANCEL").left(), at("?OK").right());
+    EXPECT_GT(at("?CANCEL").right(), window->width() - 30) << "the closing buttons at the right";
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->height(), screen.height());
+    EXPECT_LE(window->width(), screen.width());
+}
+
+// A placed prompt whose caption outgrows its size (a translation) takes room from the field beside it, which
+// keeps its right edge; nothing covers anything.
+TEST_F(QtDisplayTest, APlacedCaptionTooLongForItsSizeTakesRoomFromTheFieldBesideIt)
+{
+    TestWindow test(R"(window TESTPLACED "Placed" size 200,40 font "MS Sans Serif" 8
+prompt ?P "Urutkan Menurut Kolom:" at 4,8 size 30,10
+droplist ?SORT use LOC:Sort from "Tanggal|#D" at 36,8 size 120,10
+)");
+    Open(test);
+    auto* prompt = WidgetOf<QLabel>(test, "?P");
+    const QWidget* sort = Widget(display, test, "?SORT");
+    const auto units = qtview::DialogUnits::ForFont(display.WindowWidget(test.window)->font());
+
+    EXPECT_GE(prompt->width(), prompt->fontMetrics().horizontalAdvance(prompt->text()));
+    EXPECT_LT(prompt->geometry().right(), sort->geometry().left());
+    EXPECT_EQ(sort->geometry().right(), units.X(36) + units.X(120) - 1);
+    EXPECT_EQ(prompt->x(), units.X(4)) << "the position stays";
 }
 
 TEST_F(QtDisplayTest, NestedWindowIsModalOverItsCaller)

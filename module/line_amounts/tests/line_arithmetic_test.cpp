@@ -2,6 +2,7 @@
 #include "module/line_amounts/line_quantities.h"
 #include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/price_limits.h"
+#include "module/line_amounts/price_lookup.h"
 #include "module/line_amounts/tests/fake_conversions.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,41 @@ TEST(ConvertLineQty, RestatesAPricePerAnotherUnitAsAQuantity)
     EXPECT_EQ(RestatePricePerUnit(fake.Get(), "SET", "BOX", "PCS", 10), 120);
     EXPECT_EQ(RestatePrice(fake.Get(), "SET", "PCS", "BOX", 1, "USD", "IDR", 12), 15000);
     EXPECT_EQ(RestatePrice(fake.Get(), "SET", "PCS", "BOX", 1, "", "IDR", 12), 1);
+}
+
+TEST(ConvertLineQty, TheLastPurchasePriceGoesBackPerPurchaseUnit)
+{
+    struct Case {
+        std::string name;
+        bool price_by_unit2;
+        std::string unit;
+        std::string last_price_currency;
+        Decimal unit_price;
+        Decimal last_price;
+    };
+
+    const std::vector<Case> cases {
+        { "pieces to a box of 12", false, "PCS", "IDR", 10, 120 },
+        { "the purchase unit itself", false, "BOX", "IDR", 120, 120 },
+        { "into dollars", false, "PCS", "USD", 1250, 1 },
+        { "priced per secondary unit", true, "PCS", "IDR", 75, 75 },
+    };
+    const FakeConversions fake;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        PriceLookupInput input;
+        input.item = Plain("BOX");
+        input.item.price_by_unit2 = each.price_by_unit2;
+        input.unit = each.unit;
+        input.currency = "IDR";
+        input.last_price_currency = each.last_price_currency;
+        input.unit_price = each.unit_price;
+        const Decimal last_price = LastPriceFromLine(fake.Get(), input);
+        EXPECT_EQ(last_price, each.last_price);
+        // Read back as the line's default, the price is the one the line had.
+        input.last_price = last_price;
+        EXPECT_EQ(TermsFromLastPrice(fake.Get(), input).unit_price, each.unit_price);
+    }
 }
 
 // ----- discounts -----

@@ -1,4 +1,5 @@
 #include "module/line_amounts/line_recompute.h"
+#include "module/line_amounts/line_terms.h"
 #include "module/line_amounts/tests/fake_conversions.h"
 #include "module/line_amounts/tests/line_tables_fixture.h"
 #include "platform/sql/transaction.h"
@@ -74,6 +75,28 @@ TEST_F(RecomputeLines, ANewTaxModeRetaxesEveryLineWithItsRows)
     EXPECT_EQ(StoredLineTaxRows("JKT", 9, 2), (std::vector<TaxRow> { { "VAT", 409 } }));
     // The form's line buffer is as it was.
     EXPECT_EQ(INT2.LineNo, 77);
+}
+
+TEST_F(RecomputeLines, AnAcceptedTermRecomputesGrossDiscountAndTax)
+{
+    INT2.ItemID = "BTL-500";
+    INT2.UnitPrice = Decimal(100);
+    INT2.DiscPct_ = kDiscountByPercentages;
+    INT2.DiscPct = Decimal(10);
+    INT2.DiscPct2 = Decimal(10);
+    ASSERT_TRUE(RecalcLineAmounts(INT2, INT4, 10).rows.has_value());
+    EXPECT_EQ(Decimal(INT2.GrossAmt), 1000);
+    EXPECT_EQ(Decimal(INT2.DiscAmt), 190);
+    EXPECT_EQ(Decimal(INT2.Taxable), 810);
+    EXPECT_EQ(Decimal(INT2.TaxAmt), 81);
+    EXPECT_EQ(Decimal(INT2.NetAmt), 891);
+
+    // A typed discount stays as typed.
+    INT2.DiscPct_ = kDiscountByAmount;
+    INT2.DiscAmt = Decimal(50);
+    (void)RecalcLineAmounts(INT2, INT4, 10);
+    EXPECT_EQ(Decimal(INT2.DiscAmt), 50);
+    EXPECT_EQ(Decimal(INT2.NetAmt), 1045);
 }
 
 TEST_F(RecomputeLines, ANewCurrencyRestatesThePricesTheOperatorGave)

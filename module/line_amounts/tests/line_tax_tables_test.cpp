@@ -117,6 +117,20 @@ TEST_F(LineTaxTables, AnUnknownTaxModeChangesNothing)
     EXPECT_EQ(Decimal(INT2.NetAmt), 9);
 }
 
+TEST_F(LineTaxTables, AnOrderTaxGroupThatCannotBeReadIsToldAndCountsAsNone)
+{
+    Exec("DROP TABLE PSTransDtl");
+    INT2.OrderNo = "PO-2612-001";
+    INT2.OrderLineNo = 1;
+    const LineTaxOutcome outcome = CalcLineTax(INT2, INT4, "BTL-500");
+    ASSERT_EQ(m_display.boxes.size(), 1U);
+    EXPECT_EQ(m_display.boxes[0].title, "Error");
+    ASSERT_TRUE(outcome.rows.has_value());
+    EXPECT_TRUE(outcome.rows->empty());
+    EXPECT_EQ(Decimal(INT2.TaxAmt), 0);
+    EXPECT_EQ(Decimal(INT2.NetAmt), 1100);
+}
+
 TEST_F(LineTaxTables, RowsAreWrittenOnlyWhenTheLineIsStored)
 {
     const LineTaxOutcome outcome = CalcLineTax(INT2, INT4, "BTL-500");

@@ -105,6 +105,16 @@ TEST_F(PriceLookup, TheGreatestBreakNotAboveTheBaseQuantityWins)
     }
 }
 
+TEST_F(PriceLookup, ABreakThatCannotBeReadIsToldAndFindsNothing)
+{
+    Exec("DROP TABLE INPriceList");
+    const PriceLookupInput input = Line("CAP-28", "PCS", 12, 12);
+    EXPECT_EQ(PriceListBreak(input), 0);
+    ASSERT_EQ(m_display.boxes.size(), 1U);
+    EXPECT_EQ(m_display.boxes[0].title, "File Error");
+    EXPECT_FALSE(Lookup(input).has_value());
+}
+
 TEST_F(PriceLookup, PriceListRowsGiveTheirTermsInTheDocumentCurrency)
 {
     const auto percentages = Lookup(Line("CAP-28", "PCS", 12, 12));

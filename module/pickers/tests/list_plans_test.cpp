@@ -2,9 +2,9 @@
 // the statements are the lists' own, taken from each window as it opens and as the operator sorts it, and
 // the engine's plan for each must neither scan nor (for the lists of a whole period) sort a table that grows
 // with the documents. Plans depend on the schema, not on the rows, so a small database shows them.
+#include "module/document/document_list_columns.h"
 #include "module/pickers/picker_members.h"
 #include "module/pickers/tests/picker_fixture.h"
-#include "module/document/document_list_columns.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/dialect.h"
@@ -52,11 +52,14 @@ const std::set<std::string> kStockBalancePickers { "SelectLocation_Rec", "Select
 std::vector<ListPlanCase> ListPlanCases()
 {
     std::vector<ListPlanCase> cases;
-    ListPlanCase receipts { "TReceipt", "talvo003", {}, true, { "APS4:SuppName" } };
-    for (const auto& choice : document_list::kSortChoices) {
-        receipts.sorts.push_back({ std::string(choice.text), std::string(choice.field) });
+    // The two document lists of a period share their sort choices.
+    for (ListPlanCase documents : { ListPlanCase { "TReceipt", "talvo003", {}, true, { "APS4:SuppName" } },
+             ListPlanCase { "TReceiptReturn", "talvo008", {}, true, { "APS4:SuppName" } } }) {
+        for (const auto& choice : document_list::kSortChoices) {
+            documents.sorts.push_back({ std::string(choice.text), std::string(choice.field) });
+        }
+        cases.push_back(std::move(documents));
     }
-    cases.push_back(std::move(receipts));
     for (const pickers::PickerMember* member : pickers::AllPickers()) {
         ListPlanCase picker { std::string(member->procedure), std::string(member->resource), {}, false, {} };
         if (kStockBalancePickers.contains(picker.procedure)) {

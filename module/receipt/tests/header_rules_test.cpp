@@ -5,6 +5,7 @@
 #include "platform/ui/window.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/sql_helpers.h"
 
 #include <functional>
 #include <string>
@@ -251,10 +252,6 @@ std::vector<Refusal> Refusals()
         { "CurrencyOfOrderDocumentWithLines", 101, [] { INT4.CurrencyID = "USD"; }, kCurrencyId, true,
             "Cannot change currency in use order transaction", Icon::Exclamation,
             [] { return INT4.CurrencyID.Trimmed(); }, "IDR" },
-        { "CurrencyOfDocumentWithLines", 104, [] { INT4.CurrencyID = "USD"; }, kCurrencyId, true,
-            "It cannot be changed", Icon::Exclamation, [] { return INT4.CurrencyID.Trimmed(); }, "IDR" },
-        { "TaxCalculationOfDocumentWithLines", 104, [] { INT4.TaxCalc = "I"; }, kTaxCalc, true, "It cannot be changed",
-            Icon::Exclamation, [] { return INT4.TaxCalc.Trimmed(); }, "E" },
         { "EntityOfDocumentWithLines", 101, [] { INT4.EntityID = "PTB"; }, kEntityId, true,
             "Cannot change entity. This transaction has detail(s)", Icon::Exclamation,
             [] { return INT4.EntityID.Trimmed(); }, "PTA" },
@@ -295,6 +292,124 @@ TEST_P(HeaderRuleRefusalTest, RefusesWithItsBoxAndKeepsTheOldValue)
 
 INSTANTIATE_TEST_SUITE_P(Fields, HeaderRuleRefusalTest, ::testing::ValuesIn(Refusals()),
     [](const auto& tested) { return tested.param.name; });
+
+// Document 104 holds one line: 25.5 KG of RESIN-PET at 21,000, taxed exclusively at 10 % (VAT 53,550).
+class HeaderRulesLinesFollow : public HeaderRulesTest {
+protected:
+    // Rates are read against the home currencies, rupiah here.
+    void SetUp() override
+    {
+        HeaderRulesTest::SetUp();
+        m_home = { GLO.CCY1.Get(), GLO.CCY2.Get() };
+        GLO.CCY1 = String<3>("IDR");
+        GLO.CCY2 = String<3>("IDR");
+    }
+
+    void TearDown() override
+    {
+        GLO.CCY1 = m_home.first;
+        GLO.CCY2 = m_home.second;
+        HeaderRulesTest::TearDown();
+    }
+
+    struct StoredLine {
+        Decimal unit_price, gross, taxable, tax, net, tax_row;
+    };
+
+    static StoredLine Line()
+    {
+        auto units = [](const std::string& statement) {
+            const auto found = QueryScalar(statement);
+            return found ? Decimal::FromUnits(found->integer, 4) : Decimal();
+        };
+        const std::string line = " FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 104 AND LineNo = 1";
+        return { units("SELECT UnitPrice" + line), units("SELECT GrossAmt" + line), units("SELECT Taxable" + line),
+            units("SELECT TaxAmt" + line), units("SELECT NetAmt" + line),
+            units("SELECT sum(TaxAmt) FROM INTransTaxDtl WHERE SiteID = 'JKT' AND Sys = 104 AND LineNo = 1") };
+    }
+
+    static std::string StoredHeader(const std::string& column)
+    {
+        const auto found = QueryScalar("SELECT " + column + " FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104");
+        return found ? found->text : std::string();
+    }
+
+    static void ExpectLine(const StoredLine& expected)
+    {
+        const StoredLine got = Line();
+        EXPECT_EQ(got.unit_price, expected.unit_price);
+        EXPECT_EQ(got.gross, expected.gross);
+        EXPECT_EQ(got.taxable, expected.taxable);
+        EXPECT_EQ(got.tax, expected.tax);
+        EXPECT_EQ(got.net, expected.net);
+        EXPECT_EQ(got.tax_row, expected.tax_row);
+    }
+
+    std::pair<String<3>, String<3>> m_home;
+};
+
+TEST_F(HeaderRulesLinesFollow, ANewTaxModeRetaxesTheLinesWithTheHeader)
+{
+    OpenStored(104);
+    INT4.TaxCalc = "I";
+    EXPECT_EQ(Accept(kTaxCalc, true), RuleAnswer::GoOn);
+    ASSERT_EQ(m_host->boxes.size(), 1U);
+    EXPECT_EQ(m_host->boxes[0].text, "Changes will be refreshed after window is reopened");
+    EXPECT_EQ(m_host->boxes[0].title, "Information");
+    EXPECT_EQ(StoredHeader("TaxCalc"), "I");
+    // 535,500 inclusive of 10 %: 48,681.82, rounded to the whole rupiah.
+    ExpectLine({ 21000, 535500, 486818, 48682, 535500, 48682 });
+    EXPECT_FALSE(m_window->IsEnabled(kLineList));
+    EXPECT_FALSE(m_window->IsEnabled(kApprove));
+    EXPECT_EQ(m_host->state.Loc.OldTaxCalc.Trimmed(), "I");
+}
+
+TEST_F(HeaderRulesLinesFollow, ANewCurrencyRestatesTheLinesPrices)
+{
+    Exec("INSERT INTO ZVXRate (PeriodID, CurrencyID, CurrencyID2, Rate, StdRate) VALUES (202612, 'IDR', 'USD', "
+         "0.0001, 0.0001)");
+    OpenStored(104);
+    INT4.CurrencyID = "USD";
+    EXPECT_EQ(Accept(kCurrencyId, true), RuleAnswer::Stop);
+    ASSERT_EQ(m_host->boxes.size(), 1U);
+    EXPECT_EQ(m_host->boxes[0].text, "Changes will be refreshed after window is reopened");
+    EXPECT_EQ(m_host->boxes[0].title, "");
+    EXPECT_EQ(StoredHeader("CurrencyID"), "USD");
+    ExpectLine(
+        { *Decimal::Parse("2.1"), *Decimal::Parse("53.55"), *Decimal::Parse("53.55"), 5, *Decimal::Parse("58.55"), 5 });
+    EXPECT_TRUE(m_window->IsEnabled(kOk));
+    EXPECT_EQ(m_host->state.Loc.OldCurrencyID.Trimmed(), "USD");
+}
+
+TEST_F(HeaderRulesLinesFollow, ANewRatePeriodStoresTheHeaderWithItsRecomputedLines)
+{
+    // A second commercial period over December, with the rates of the first.
+    Exec("INSERT INTO ZVXRPeriod (PeriodID, DATE1, DATE2, XRTYPE) VALUES (202699, '2026-12-01', '2026-12-31', 'COM')");
+    Exec("INSERT INTO ZVXRate (PeriodID, CurrencyID, CurrencyID2, Rate, StdRate) SELECT 202699, CurrencyID, "
+         "CurrencyID2, Rate, StdRate FROM ZVXRate WHERE PeriodID = 202612");
+    OpenStored(104);
+    INT4.XRPeriod = 202699;
+    EXPECT_EQ(Accept(kXrPeriod, false), RuleAnswer::GoOn);
+    ASSERT_EQ(m_host->boxes.size(), 1U);
+    EXPECT_EQ(m_host->boxes[0].text, "Changes will be refreshed after window is reopened");
+    EXPECT_EQ(StoredHeader("XRPeriod"), "202699");
+    ExpectLine({ 21000, 535500, 535500, 53550, 589050, 53550 });
+    EXPECT_FALSE(m_window->IsEnabled(kLineList));
+}
+
+TEST_F(HeaderRulesLinesFollow, LinesThatCannotFollowKeepTheHeaderAsItWas)
+{
+    Exec("INSERT INTO INTaxDetail (ID, TaxTypeID, Rate) VALUES ('VAT10', 'LUX', 20000)");
+    OpenStored(104);
+    INT4.TaxCalc = "I";
+    EXPECT_EQ(Accept(kTaxCalc, true), RuleAnswer::Stop);
+    ASSERT_EQ(m_host->boxes.size(), 1U);
+    EXPECT_EQ(m_host->boxes[0].text,
+        "The lines cannot follow the change: Line 1: Tax type LUX of tax group VAT10 is not available.");
+    EXPECT_EQ(INT4.TaxCalc.Trimmed(), "E");
+    EXPECT_EQ(StoredHeader("TaxCalc"), "E");
+    ExpectLine({ 21000, 535500, 535500, 53550, 589050, 53550 });
+}
 
 // A statement the database refuses shows the file-error box and keeps the document as it was.
 struct FailedCheck {
@@ -384,6 +499,20 @@ TEST_F(HeaderRulesTest, AMissingCommercialPeriodForTheDateWarnsAndClearsThePerio
     EXPECT_EQ(INT4.XRPeriod, 0);
     EXPECT_EQ(INT4.XRPeriodTax, 0);
     EXPECT_FALSE(m_window->IsEnabled(kLineList));
+}
+
+// Without a row for the current period the date rule goes straight to the exchange-rate periods.
+TEST_F(HeaderRulesTest, WithoutThePeriodsRowADateLeavesTheExpectedDatesAlone)
+{
+    PrimeNewOrderHeader();
+    INT4.Expected_Dlv = Date::FromYmd(2026, 12, 24);
+    INT4.Expected_Arv = Date::FromYmd(2026, 12, 27);
+    GLO.CurrentPeriod.Set(209901);
+    INT4.TrDate = Date::FromYmd(2026, 12, 22);
+    EXPECT_EQ(Accept(kTrDate, false), RuleAnswer::GoOn);
+    EXPECT_EQ(INT4.Expected_Dlv, Date::FromYmd(2026, 12, 24));
+    EXPECT_EQ(INT4.Expected_Arv, Date::FromYmd(2026, 12, 27));
+    EXPECT_EQ(INT4.XRPeriod, 202612) << "the date still lies in the commercial period it had";
 }
 
 TEST_F(HeaderRulesTest, AnUnknownDeliveryMethodIsCleared)

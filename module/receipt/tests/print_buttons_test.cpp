@@ -228,6 +228,7 @@ TEST_P(FormSetTest, ChoosesTheSuppliersFormOrTheDefault)
     const FormSetCase& row = GetParam();
     Exec("INSERT INTO ZVForm (FormSetID, EntityID, TrType, FormKind, ReportFile) VALUES "
          "('STD', 'PTA', 'RCV1', 12, 'reports/forms/pta_receiving.rpt')");
+    Exec("DELETE FROM ZVForm WHERE TrType = 'RCVM'"); // receipt 104 of type RCVM then has no form
     GLO.UseFormSet = row.use_form_set;
     Load("JKT", row.sys);
     Press(row.control);

@@ -105,10 +105,14 @@ OperatorAction ObservingDisplay::NextAction(const Window& window)
         }
         snapshot.rows = window.Rows(list);
         snapshot.selection = window.Selection(list);
-        snapshot.net_amount_width
-            = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kNetAmountColumn).ToInt());
-        snapshot.other_ref_width = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kOtherRefColumn).ToInt());
-        snapshot.control_total_picture = window.GetProp(list, Prop::ColumnPicture, kControlTotalColumn).ToText();
+        // The document lists' columns; a shorter list (a line's links) has none of them.
+        if (window.Columns(list).size() >= static_cast<std::size_t>(kControlTotalColumn)) {
+            snapshot.net_amount_width
+                = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kNetAmountColumn).ToInt());
+            snapshot.other_ref_width
+                = static_cast<long>(window.GetProp(list, Prop::ColumnWidth, kOtherRefColumn).ToInt());
+            snapshot.control_total_picture = window.GetProp(list, Prop::ColumnPicture, kControlTotalColumn).ToText();
+        }
         snapshots.push_back(std::move(snapshot));
         if (const auto hook = after_snapshot.find(snapshots.size() - 1); hook != after_snapshot.end()) {
             const auto run = std::move(hook->second);

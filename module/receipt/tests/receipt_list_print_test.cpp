@@ -53,6 +53,7 @@ protected:
 
 TEST_F(ReceiptListPrinting, PreviewThenPrintMarksTheReceiptAndTheButtonTurnsToReprint)
 {
+    Exec("DELETE FROM ZVForm WHERE TrType = 'RCVM'");
     m_display.script.In("TReceipt").ChooseRow("?LIST", kOpenRow).Press("?PREVIEW").Press("?PRINT").Close();
     RunList();
     // The clerk works with form sets and the receipt's supplier has none of its kind: only Preview says so.
@@ -98,6 +99,7 @@ TEST_F(ReceiptListPrinting, PreviewThenPrintMarksTheReceiptAndTheButtonTurnsToRe
 TEST_F(ReceiptListPrinting, AReportThatCannotBeOpenedPrintsNothingAndLeavesTheCaption)
 {
     Exec("UPDATE ZVReportID SET ReportFile = 'reports/no_such_report.rpt' WHERE ReportID = '3000001'");
+    Exec("DELETE FROM ZVForm WHERE TrType = 'RCVM'"); // the receipt's own form would not be the broken file
     m_display.script.In("TReceipt").ChooseRow("?LIST", kOpenRow).Press("?PRINT").Close();
     RunList();
     EXPECT_TRUE(m_engine->Jobs().empty());

@@ -8,6 +8,7 @@
 #include "platform/volre/framework/window_procedure.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/document_buffers.h"
 
 #include <array>
 #include <fstream>
@@ -162,21 +163,6 @@ protected:
         ListHostForm::at_ok = HostSnapshot();
     }
 
-    static void LoadLine(Long sys, Long line)
-    {
-        Access::INTRANSHDR.Open();
-        Access::INTRANSDTL.Open();
-        INT4.SiteID = "JKT";
-        INT4.Sys = sys;
-        ASSERT_EQ(Access::INTRANSHDR.Fetch(INT4.KEY1), 0);
-        INT2.SiteID = "JKT";
-        INT2.Sys = sys;
-        INT2.LineNo = line;
-        ASSERT_EQ(Access::INTRANSDTL.Fetch(INT2.KEY1), 0);
-        Access::INTRANSDTL.Close();
-        Access::INTRANSHDR.Close();
-    }
-
     void RunHost()
     {
         const DisplayScope scope(m_display);
@@ -201,7 +187,7 @@ constexpr const char* kLineQT = "SELECT QT FROM INTransDtl WHERE SiteID = 'JKT' 
 
 TEST_F(LineListsTest, AnInsertedLotRaisesTheLineQuantityAndTheChangedLineCannotBeAbandoned)
 {
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script()
         .In("fReceiptDtl")
         .Press("?INSERT")
@@ -222,7 +208,7 @@ TEST_F(LineListsTest, AnInsertedLotRaisesTheLineQuantityAndTheChangedLineCannotB
 
 TEST_F(LineListsTest, DeletingTheLastLotEmptiesTheLineAndItsDetails)
 {
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script().In("fReceiptDtl").Press("?DELETE");
     Script().ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::Yes);
     Script().In("fReceiptDtl").Press("?OK");
@@ -237,7 +223,7 @@ TEST_F(LineListsTest, DeletingTheLastLotEmptiesTheLineAndItsDetails)
 TEST_F(LineListsTest, WithLotDetailsInUseTheDetailGroupFollowsTheLots)
 {
     Exec("UPDATE ZVConfig SET Value = '1' WHERE ConfigKey = 'IN_INTransLotDtl'");
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script()
         .In("fReceiptDtl")
         .Press("?INSERT")
@@ -267,7 +253,7 @@ TEST_P(ClosedDocuments, RefuseLotsAndDetailsWithoutOpeningTheirForms)
 {
     const ClosedDocument& c = GetParam();
     Exec(c.closing);
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script().In("fReceiptDtl").Press(c.button);
     Script().ExpectMessage(c.message, "", Icon::None);
     Script().In("fReceiptDtl").Press("?OK");
@@ -300,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosedDocuments,
 TEST_F(LineListsTest, TheLotOfAClosedDocumentOpensOnlyToBeSeen)
 {
     Exec(kApprove);
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     // The lot form opens read-only: typing into it would fail the script.
     Script().In("fReceiptDtl").Press("?CHANGE");
     Script().In("FINTRANSLOT2").Press("?CANCEL").In("fReceiptDtl").Press("?OK");
@@ -320,7 +306,7 @@ TEST_F(LineListsTest, TheDetailListShowsTheHighlightedLotWhateverItsName)
         Exec("INSERT INTO INTransLotDtl (SiteID, Sys, LineNo, LotID, DtlID, Qty) VALUES ('JKT', 104, 1, ?, ?, 10000)",
             { Value(std::string(lot)), Value("D-" + std::string(lot).substr(0, 5)) });
     }
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script().In("fReceiptDtl").ChooseRowWith("?LIST", "O'NEIL-1' OR '1' = '1").Press("?OK");
     RunHost();
     EXPECT_EQ(ListHostForm::at_ok.first_column["?LIST:4"], (std::vector<std::string> { "D-O'NEI" }));
@@ -329,7 +315,7 @@ TEST_F(LineListsTest, TheDetailListShowsTheHighlightedLotWhateverItsName)
 TEST_F(LineListsTest, RemarksNeedTheirRightsAndBelongToTheLine)
 {
     m_setting.mask = kAllAreas & ~(1U << line_areas::kBitInsertRemarks);
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     // Without the right nothing opens.
     Script().In("fReceiptDtl").Press("?INSERT:2").Press("?OK");
     RunHost();
@@ -351,7 +337,7 @@ TEST_F(LineListsTest, TheFifoListShowsEachLayerWithItsDate)
 {
     Exec("INSERT INTO INTransFIFODtl (SiteID, Sys, LineNo, FIFO_ID, QT, ItemID, LocationID, PeriodID, COGSUnit, "
          "COGSUnit2) VALUES ('JKT', 104, 1, 1, 255000, 'RESIN-PET', 'JKT-A01', 202612, 210000000, 0)");
-    LoadLine(104, 1);
+    LoadDocumentLine("JKT", 104, 1);
     Script().In("fReceiptDtl").Press("?OK");
     RunHost();
     EXPECT_EQ(ListHostForm::at_ok.first_column["?LIST:2"], (std::vector<std::string> { "1" }));

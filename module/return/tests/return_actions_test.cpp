@@ -1,5 +1,7 @@
+#include "module/document/approval.h"
 #include "module/document/document_list_columns.h"
 #include "module/return/tests/return_fixture.h"
+#include "platform/volre/records.h"
 #include "platform/volre/report/recording_report_engine.h"
 #include "platform/volre/report/report_rpt.h"
 
@@ -231,6 +233,44 @@ TEST_F(ReturnApproval, TheSecondApproverWaitsForTheFirstAndTheLastApprovesTheRet
     EXPECT_EQ(second.approve_icon_after, kIconYes);
     EXPECT_TRUE(second.post_after.enabled);
     EXPECT_EQ(second.post_after.text, "&Post");
+}
+
+TEST_F(ReturnApproval, KeepsWhatWasStoredSinceTheRowWasHighlighted)
+{
+    // Printed by someone else while the first approver looked at the row.
+    m_display.after_snapshot[1] = [] {
+        Exec("UPDATE INTransHdr SET Printed = 1, TrManualRef = 'RET-002/A' WHERE Sys = 202");
+    };
+    const Session first = PressApproveAs("APPROVER");
+    EXPECT_TRUE(first.boxes.empty()) << first.boxes.front().box.text;
+    EXPECT_EQ(RowsApproved(), "10");
+    EXPECT_EQ(HeaderText("Printed", 202), "1");
+    EXPECT_EQ(HeaderText("TrManualRef", 202), "RET-002/A");
+}
+
+// The header form's unapproval of the approved return JKT/201 by its approver.
+TEST_F(ReturnApproval, AnUnapprovalThatCannotBeSavedLeavesNoLogEntry)
+{
+    Exec("CREATE TRIGGER DBA.refuse_approval_update BEFORE UPDATE ON INTransHdrApproval "
+         "BEGIN SELECT RAISE(ABORT, 'the approval rows are locked'); END");
+    LogIn("SUPER");
+    m_display.boxes_scripted = false;
+    approval::Outcome outcome = approval::Outcome::Written;
+    {
+        const DisplayScope scope(m_display);
+        Access::INTRANSHDR.Open();
+        Access::INTRANSHDRAPPROVAL.Open();
+        INT4.SiteID = "JKT";
+        INT4.Sys = 201;
+        ASSERT_EQ(Access::INTRANSHDR.TryFetch(INT4.KEY1), 0);
+        outcome = approval::UnapproveTransaction(
+            approval::kPurchaseReturn, { 1, 1 }, approval::ReadRule(approval::Path::Form));
+        Access::INTRANSHDRAPPROVAL.Close();
+        Access::INTRANSHDR.Close();
+    }
+    EXPECT_EQ(outcome, approval::Outcome::Refused);
+    EXPECT_EQ(Scalar("SELECT Approved FROM INTransHdrApproval WHERE Sys = 201").ToInt(), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZVExceptionLog").ToInt(), 0);
 }
 
 struct ApproveRefusalCase {

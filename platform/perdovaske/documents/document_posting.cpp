@@ -134,6 +134,21 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
         return Refusal("line " + std::to_string(lines.front().line_no) + " cannot be valued in " + base_currency + ": "
             + conversion.Message());
     }
+    // One statement for every movement of the document, prepared once; its fixed values made once too (the
+    // date as the server text a date binds as).
+    auto connection = sql::Connection::Current();
+    if (!connection.IsOk()) {
+        return connection.GetError();
+    }
+    auto movements = connection.Value()->Prepare(
+        "INSERT INTO INStockMovement (SiteID, Sys, LineNo, TransCode, TrNo, TrDate, PeriodID, ItemID, LocationID, "
+        "Qty, Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!movements.IsOk()) {
+        return movements.GetError();
+    }
+    std::vector<Value> movement { Value(stored.site), Value(stored.sys), Value(), Value(stored.transcode),
+        Value(stored.trno), stored.date.IsNull() ? Value() : Value(stored.date.ToServerText()), Value(stored.period),
+        Value(), Value(), Value(), Value() };
     for (const PostedLine& line : lines) {
         const Decimal base_value = conversion.Value().Apply(line.value).Stored(kAmountScale);
         (receipt ? debit : credit).Add(line.inventory_coa, base_value, "Inventory");
@@ -142,13 +157,16 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
         if (line.line_type == "T") {
             continue;
         }
-        auto movement = Execute("INSERT INTO INStockMovement (SiteID, Sys, LineNo, TransCode, TrNo, TrDate, PeriodID, "
-                                "ItemID, LocationID, Qty, Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            { Value(stored.site), Value(stored.sys), Value(line.line_no), Value(stored.transcode), Value(stored.trno),
-                Value(stored.date), Value(stored.period), Value(line.item), Value(line.location),
-                Value((sign * line.qty).ToUnits(kAmountScale)), Value((sign * base_value).ToUnits(kAmountScale)) });
-        if (!movement.IsOk()) {
-            return movement.GetError();
+        movement[2] = Value(line.line_no);
+        movement[7] = Value(line.item);
+        movement[8] = Value(line.location);
+        movement[9] = Value((sign * line.qty).ToUnits(kAmountScale));
+        movement[10] = Value((sign * base_value).ToUnits(kAmountScale));
+        if (sql::Status bound = movements.Value().BindAll(movement); !bound.IsOk()) {
+            return bound;
+        }
+        if (sql::Status written = movements.Value().Run(); !written.IsOk()) {
+            return written;
         }
     }
     const std::string description = std::string(receipt ? "Goods receipt " : "Purchase return ") + stored.trno;

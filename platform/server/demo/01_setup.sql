@@ -151,7 +151,7 @@ INSERT INTO LoginEntities (LoginID, EntityID) VALUES
 INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES
     ('RCV1', 'CLERK'), ('RCVL', 'CLERK'), ('RCVM', 'CLERK'), ('RCVP', 'CLERK'), ('RTN1', 'CLERK'),
     ('RCV1', 'SUPER'), ('RCVL', 'SUPER'), ('RCVM', 'SUPER'), ('RCVP', 'SUPER'), ('RTN1', 'SUPER'),
-    ('RCV1', 'APPROVER'), ('RTN1', 'APPROVER'),
+    ('RCV1', 'APPROVER'), ('RCVM', 'APPROVER'), ('RTN1', 'APPROVER'),
     ('RCV1', 'GUEST'),
     ('RCVS', 'CLERKSBY'), ('RTNS', 'CLERKSBY');
 
@@ -200,10 +200,15 @@ INSERT INTO ZV_PrintButtonParameter (ReportID, ParamName, DataType, Kind, Value)
     ('3000007', 'Sys', 'Long', 'E', 'INT4:Sys'),
     ('3000007', 'Title', 'String', 'U', 'Purchase Return Note');
 
+-- Every receipt and return type of the demo has its Print form, so the clerk's previews find one.
 INSERT INTO ZVForm (FormSetID, EntityID, TrType, FormKind, ReportFile) VALUES
     ('STD', 'PTA', 'RCV1', 11, 'reports/forms/pta_receiving.rpt'),
     ('STD', 'PTA', 'RCVL', 11, 'reports/forms/pta_receiving.rpt'),
-    ('STD', 'PTA', 'RTN1', 16, 'reports/forms/pta_purchase_return.rpt');
+    ('STD', 'PTA', 'RCVM', 11, 'reports/forms/pta_receiving.rpt'),
+    ('STD', 'PTA', 'RCVP', 11, 'reports/forms/pta_receiving.rpt'),
+    ('STD', 'PTB', 'RCVS', 11, 'reports/in_receiving_note.rpt'),
+    ('STD', 'PTA', 'RTN1', 16, 'reports/forms/pta_purchase_return.rpt'),
+    ('STD', 'PTB', 'RTNS', 16, 'reports/in_purchase_return_note.rpt');
 
 -- Product settings read through GETCONFIG(key, "G", "G", default).
 INSERT INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES

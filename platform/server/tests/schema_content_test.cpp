@@ -313,6 +313,46 @@ INSTANTIATE_TEST_SUITE_P(DemoData, DemoViewFigureTest, ::testing::ValuesIn(k_fig
         return std::string(param.param.view) + "_" + param.param.column + "_" + std::to_string(param.index);
     });
 
+// Asked for one document (or one of its lines), the summary views read only that document's rows, however
+// many other lines are stored: no plan step scans the lines or the lots.
+TEST_F(SchemaContentTest, SummaryViewsReadOnlyTheDocumentAsked)
+{
+    for (const char* text : { "SELECT * FROM vSumINTransDtl WHERE SiteID = ? AND Sys = ?",
+             "SELECT * FROM vSumINTransLot WHERE SiteID = ? AND Sys = ?",
+             "SELECT * FROM vSumINTransLot WHERE SiteID = ? AND Sys = ? AND LineNo = ?" }) {
+        auto plan = Db().Prepare(std::string("EXPLAIN QUERY PLAN ") + text);
+        ASSERT_TRUE(plan.IsOk()) << plan.Message();
+        int steps = 0;
+        for (auto row = plan.Value().Step(); row.IsOk() && row.Value(); row = plan.Value().Step()) {
+            const std::string detail = plan.Value().ColumnText(3);
+            ++steps;
+            EXPECT_EQ(detail.rfind("SCAN INTrans", 0), std::string::npos) << text << ": " << detail;
+            EXPECT_EQ(detail.rfind("SCAN d", 0), std::string::npos) << text << ": " << detail;
+            EXPECT_EQ(detail.rfind("SCAN l", 0), std::string::npos) << text << ": " << detail;
+        }
+        EXPECT_GT(steps, 0) << text;
+    }
+}
+
+// The views keep their meaning for readers of every document: one row per document (line) with the sums of
+// its rows, as a grouping gives them.
+TEST_F(SchemaContentTest, SummaryViewsGiveTheGroupedSumsOfEveryDocument)
+{
+    EXPECT_GT(FirstInt("SELECT count(*) FROM vSumINTransDtl"), 0);
+    EXPECT_EQ(FirstInt("SELECT count(*) FROM vSumINTransDtl"),
+        FirstInt("SELECT count(*) FROM (SELECT 1 FROM INTransDtl GROUP BY SiteID, Sys)"));
+    EXPECT_EQ(FirstInt("SELECT count(*) FROM (SELECT SiteID, Sys, sum(GrossAmt) g, sum(DiscAmt) + sum(InvDiscAmt) - "
+                       "sum(Rounding) r, sum(TaxAmt) t, sum(NetAmt) n, sum(QT) q FROM INTransDtl GROUP BY SiteID, Sys) "
+                       "s JOIN vSumINTransDtl v ON v.SiteID = s.SiteID AND v.Sys = s.Sys WHERE v.GrossAmt IS s.g AND "
+                       "v.DiscRnd IS s.r AND v.TaxAmt IS s.t AND v.NetAmt IS s.n AND v.ApprovalAmount IS s.n AND "
+                       "v.ControlTotal IS s.q"),
+        FirstInt("SELECT count(*) FROM vSumINTransDtl"));
+    EXPECT_EQ(FirstInt("SELECT count(*) FROM vSumINTransLot"),
+        FirstInt("SELECT count(*) FROM (SELECT SiteID, Sys, LineNo, sum(Qty) q FROM INTransLot GROUP BY SiteID, Sys, "
+                 "LineNo) s JOIN vSumINTransLot v ON v.SiteID = s.SiteID AND v.Sys = s.Sys AND v.LineNo = s.LineNo "
+                 "WHERE v.Qty IS s.q"));
+}
+
 // A change made inside a savepoint that is rolled back, so that the demo data stays as it was.
 class Scratch {
 public:

@@ -66,7 +66,9 @@ BoundCondition SeekStatement(
     const std::string beyond
         = descending ? (from && from->inclusive ? " <= " : " < ") : (from && from->inclusive ? " >= " : " > ");
     BoundCondition seek;
-    if (!sorted || run == SortRun::Nulls) {
+    if (run == SortRun::Both) {
+        // No seek: from the top, through both runs.
+    } else if (!sorted || run == SortRun::Nulls) {
         seek.sql = sorted ? parts.order + " IS NULL" : std::string();
         if (from && from->rowid) {
             seek.sql += (seek.sql.empty() ? "" : " AND ") + rowid + beyond + "?";

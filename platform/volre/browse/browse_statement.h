@@ -40,8 +40,9 @@ std::string ColumnReference(const std::string& alias, const std::string& column)
 
 // The list's order splits its rows in two runs the engine reads by index: the rows whose sort value is null
 // (first going up, last going down, as the engine orders them) and the rows that have one. Within a run the
-// rows follow the sort value and then the rowid.
-enum class SortRun { Nulls, Values };
+// rows follow the sort value and then the rowid. Read from the top (Both, with no `from`), the two runs come
+// in one statement: the engine's own order already puts the nulls where the list wants them.
+enum class SortRun { Nulls, Values, Both };
 
 // Where a read starts within a run: the rows beyond this sort value (and rowid), or from it when inclusive.
 // Without a rowid every row with the sort value itself counts as reached.

@@ -26,6 +26,10 @@ Value ColumnToFieldValue(const FieldMeta& field, const Value& column)
     switch (field.type) {
     case FieldType::Decimal:
     case FieldType::PDecimal:
+        // Stored as a count of units: read straight into a decimal, without a multiplication on 50 digits.
+        if (column.GetKind() == Value::Kind::Integer) {
+            return Value(Decimal::FromUnits(column.ToInt(), field.scale));
+        }
         return Value(column.ToDecimal() * Decimal::FromUnits(1, field.scale));
     case FieldType::Date:
         return Value(Date::ParseServer(column.ToText()).value_or(Date()));

@@ -510,6 +510,7 @@ std::vector<browse::BoundCondition> NqvSql1::PlanStatements()
     const std::int64_t limit = m_page_rows + 1;
     const bool sorted = SortIndex() != kNoSort;
     for (const bool descending : { m_descending, !m_descending }) {
+        statements.push_back(browse::SeekStatement(*parts, browse::SortRun::Both, descending, std::nullopt, limit));
         for (const browse::SortRun run : { browse::SortRun::Nulls, browse::SortRun::Values }) {
             if (!sorted && run == browse::SortRun::Values) {
                 continue;
@@ -727,6 +728,9 @@ bool NqvSql1::ReadRows(const browse::StatementParts& parts, bool descending, con
     std::int64_t limit, std::vector<BrowseRow>& rows)
 {
     const bool sorted = !parts.order.empty();
+    if (!point) {
+        return RunQuery(browse::SeekStatement(parts, browse::SortRun::Both, descending, std::nullopt, limit), rows);
+    }
     // The runs in the order a read that way meets them: nulls first going up, last going down.
     const std::array runs = descending ? std::array { browse::SortRun::Values, browse::SortRun::Nulls }
                                        : std::array { browse::SortRun::Nulls, browse::SortRun::Values };
@@ -825,12 +829,9 @@ bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<Brow
         Fail(connection.Message());
         return false;
     }
-    if (statement.sql != m_translated_from) {
-        m_translated = sql::TranslateDialect(statement.sql);
-        m_translated_from = statement.sql;
-    }
-    auto prepared = m_translated.is_routine_call ? connection.Value()->PrepareDialect(statement.sql)
-                                                 : connection.Value()->Prepare(m_translated.sql);
+    const sql::Translation& translated = Translated(statement.sql);
+    auto prepared = translated.is_routine_call ? connection.Value()->PrepareDialect(statement.sql)
+                                               : connection.Value()->Prepare(translated.sql);
     if (!prepared) {
         Fail(prepared.Message());
         return false;
@@ -858,6 +859,22 @@ bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<Brow
         row.rowid = query.ColumnInt(columns);
         rows.push_back(std::move(row));
     }
+}
+
+const sql::Translation& NqvSql1::Translated(const std::string& text)
+{
+    for (const auto& [from, translation] : m_translated) {
+        if (from == text) {
+            return translation;
+        }
+    }
+    // A list reads with a handful of statement shapes; beyond that the oldest is translated again when needed.
+    constexpr std::size_t kKeptTranslations = 16;
+    if (m_translated.size() >= kKeptTranslations) {
+        m_translated.erase(m_translated.begin());
+    }
+    m_translated.emplace_back(text, sql::TranslateDialect(text));
+    return m_translated.back().second;
 }
 
 void NqvSql1::MakeShown(BrowseRow& row)

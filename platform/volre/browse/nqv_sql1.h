@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -235,6 +236,7 @@ private:
     void ShowRows(const browse::StatementParts& parts, std::vector<BrowseRow> rows, bool at_top, int select_row);
     static PageObserver& CurrentPageObserver();
     bool RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows);
+    const sql::Translation& Translated(const std::string& text);
     void MakeShown(BrowseRow& row);
     void ShowPage(int select_row);
     void RowToBuffers(const BrowseRow& row);
@@ -282,9 +284,8 @@ private:
     std::vector<Value> m_loaded_with; // condition values of the last read, to tell a change
     std::string m_last_error;
     std::string m_last_statement;
-    // The last page statement as the engine runs it; a list reads page after page with the same text.
-    std::string m_translated_from;
-    sql::Translation m_translated;
+    // The statements as the engine runs them, by their text: a list reads page after page with the same few.
+    std::vector<std::pair<std::string, sql::Translation>> m_translated;
 };
 
 } // namespace tv

@@ -30,6 +30,8 @@ struct ReportColumn {
     int scale = -1;
     bool right = false;
     bool total = false;
+    // How the values and the total show ("@n-21.2": 535,500.00); empty: as they stand.
+    std::string picture;
 };
 
 // A report file as read: see README.md beside this file for the layout of the text.

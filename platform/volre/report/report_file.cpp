@@ -1,5 +1,6 @@
 #include "platform/volre/report/report_file.h"
 
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 #include <fstream>
@@ -216,7 +217,7 @@ std::string Reader::Lines(const std::vector<Token>& tokens)
 std::string Reader::Column(const std::vector<Token>& tokens)
 {
     if (tokens.size() < 2 || !tokens[1].quoted) {
-        return "write: column \"Heading\" [width N] [scale N] [right] [total]";
+        return "write: column \"Heading\" [width N] [scale N] [picture @...] [right] [total]";
     }
     ReportColumn column;
     column.heading = tokens[1].text;
@@ -228,6 +229,12 @@ std::string Reader::Column(const std::vector<Token>& tokens)
                 return "the " + word + " is " + (word == "width" ? "1 to 200" : "0 to 18");
             }
             (word == "width" ? column.width : column.scale) = *value;
+            ++at;
+        } else if (word == "picture" && at + 1 < tokens.size()) {
+            if (!ParsePicture(tokens[at + 1].text)) {
+                return "the picture \"" + tokens[at + 1].text + "\" cannot be read";
+            }
+            column.picture = tokens[at + 1].text;
             ++at;
         } else if (word == "right") {
             column.right = true;

@@ -49,13 +49,16 @@ public:
 
     static std::string PercentText(int percent);
 
+protected:
+    // The records could not be read: the error manager hears why. A process may tell its operator itself.
+    virtual void ReportFailure(const std::string& why);
+
 private:
     void RunCycle();
     bool StartReading();
     void ShowProgress();
     void Finish(Byte response);
     void HearOperator();
-    void ReportFailure(const std::string& why);
 
     ProcessSource& m_source;
     ProgressControlNames m_names;

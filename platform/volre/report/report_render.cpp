@@ -1,6 +1,7 @@
 #include "platform/volre/report/report_render.h"
 
 #include "platform/runtime/decimal.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/statement.h"
@@ -52,15 +53,29 @@ Decimal CellNumber(const sql::Statement& statement, int column, const ReportColu
     return layout.scale >= 0 ? statement.ColumnDecimalUnits(column, layout.scale) : statement.ColumnDecimal(column);
 }
 
+// A value through the column's picture, without the padding the picture's width adds.
+std::string Shown(const Value& value, const ReportColumn& layout)
+{
+    if (layout.picture.empty()) {
+        return value.ToText();
+    }
+    std::string text = FormatPicture(value, layout.picture);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Cell(const sql::Statement& statement, int column, const ReportColumn& layout)
 {
     if (statement.IsNull(column)) {
         return {};
     }
     if (layout.scale >= 0) {
-        return statement.ColumnDecimalUnits(column, layout.scale).ToText();
+        return Shown(Value(statement.ColumnDecimalUnits(column, layout.scale)), layout);
     }
-    return statement.ColumnValue(column).ToText();
+    return Shown(statement.ColumnValue(column), layout);
 }
 
 std::string Fit(const std::string& text, const ReportColumn& column)
@@ -197,7 +212,8 @@ RenderResult RenderReport(const ReportDefinition& definition, const ReportParame
             [](const ReportColumn& column) { return column.total; });
         if (any_total) {
             for (std::size_t at = 0; at < definition.columns.size(); ++at) {
-                report.totals.push_back(definition.columns[at].total ? sums[at].ToText() : std::string());
+                report.totals.push_back(
+                    definition.columns[at].total ? Shown(Value(sums[at]), definition.columns[at]) : std::string());
             }
             if (!definition.columns.front().total) {
                 report.totals.front() = "Total";

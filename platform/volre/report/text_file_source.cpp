@@ -3,6 +3,7 @@
 #include "platform/runtime/decimal.h"
 #include "platform/volre/error_codes.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,7 @@ int TextFileProcessSource::Start()
     m_failure.clear();
     m_rows.clear();
     m_next = 0;
+    m_line = 0;
     std::error_code error;
     const auto size = std::filesystem::file_size(m_path, error);
     if (error || !std::filesystem::is_regular_file(m_path, error)) {
@@ -61,6 +63,10 @@ int TextFileProcessSource::Start()
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (text.str().find('\0') != std::string::npos) {
+        m_failure = m_path.filename().string() + ": the file is not text";
+        return kErrorFileSystem;
+    }
     return Split(text.str());
 }
 
@@ -131,10 +137,35 @@ int TextFileProcessSource::Split(const std::string& text)
         return kErrorFileSystem;
     }
     end_row();
-    if (m_titles && !m_rows.empty()) {
+    const bool titles = m_titles || m_title_line == TitleLine::First
+        || (m_title_line == TitleLine::Recognised && !m_rows.empty() && IsTitleRow(m_rows.front()));
+    if (titles && !m_rows.empty()) {
         m_rows.erase(m_rows.begin());
     }
     return kErrorNone;
+}
+
+bool TextFileProcessSource::IsTitleRow(const Row& row) const
+{
+    const auto fields = m_buffer.Meta().Fields();
+    if (row.cells.size() != fields.size()) {
+        return false;
+    }
+    auto letters = [](std::string_view text) {
+        std::string kept;
+        for (const char c : text) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                kept += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        return kept;
+    };
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        if (letters(row.cells[at]) != letters(fields[at].name)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int TextFileProcessSource::Next()
@@ -143,6 +174,7 @@ int TextFileProcessSource::Next()
         return kErrorNoRecord;
     }
     const Row& row = m_rows[m_next++];
+    m_line = row.line;
     const auto fields = m_buffer.Meta().Fields();
     auto failed = [&](const std::string& why) {
         m_failure = m_path.filename().string() + " line " + std::to_string(row.line) + ": " + why;
@@ -151,6 +183,9 @@ int TextFileProcessSource::Next()
     if (row.cells.size() > fields.size()) {
         return failed(
             std::to_string(row.cells.size()) + " columns, but a row has at most " + std::to_string(fields.size()));
+    }
+    if (m_columns_required && row.cells.size() < fields.size()) {
+        return failed(std::to_string(row.cells.size()) + " columns, but a row has " + std::to_string(fields.size()));
     }
     m_buffer.Clear();
     for (std::size_t at = 0; at < row.cells.size(); ++at) {

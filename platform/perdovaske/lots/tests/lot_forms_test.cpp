@@ -4,6 +4,7 @@
 #include "platform/ui/scripted_display.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/records.h"
+#include "tests/support/document_buffers.h"
 
 #include <functional>
 #include <string>
@@ -17,12 +18,7 @@ protected:
     void SetUp() override
     {
         DemoDocumentTest::SetUp();
-        Access::INTRANSDTL.Open();
-        INT2.SiteID = "JKT";
-        INT2.Sys = 104;
-        INT2.LineNo = 1;
-        ASSERT_EQ(Access::INTRANSDTL.Fetch(INT2.KEY1), 0);
-        Access::INTRANSDTL.Close();
+        LoadDocumentLine("JKT", 104, 1);
         m_display.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
     }
 

@@ -1,7 +1,11 @@
-// The list over a million receipts against the raw statement for the same page.
+// The receipt list over a million headers against its own statements run through the raw C API.
+#include "module/document/document_list_columns.h"
+#include "platform/runtime/picture.h"
+#include "platform/server/benchmarks/bench_database.h"
 #include "platform/server/database_files.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "platform/sql/dialect.h"
 #include "platform/sql/statement.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/window.h"
@@ -14,8 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -27,7 +33,8 @@ struct BenchWorld {
     tv::NqvSql1 list;
 };
 
-// The receipts filled: TV_BENCH_ROWS in the environment, else a million.
+// The receipt headers filled: TV_BENCH_ROWS in the environment, else a million; one in ten lies in the
+// current period, the rest in the nine periods before it.
 std::int64_t ReceiptRows()
 {
     static const std::int64_t rows = [] {
@@ -39,40 +46,51 @@ std::int64_t ReceiptRows()
 }
 
 constexpr std::int64_t kSuppliers = 500;
+constexpr std::int64_t kCurrentPeriod = 202612;
+constexpr int kPageRows = 20;
+
+constexpr std::string_view kBench = "browse_bench";
 
 [[noreturn]] void Abandon(const std::string& what)
 {
-    std::fprintf(stderr, "browse_bench: %s\n", what.c_str());
-    std::exit(2);
+    tv::bench::Abandon(kBench, what);
 }
 
-void Run(tv::sql::Connection& db, const std::string& sql, const std::vector<tv::Value>& values = {})
+void Run(tv::sql::Connection&, const std::string& sql, const std::vector<tv::Value>& values = {})
 {
-    auto statement = db.Prepare(sql);
-    if (!statement.IsOk()) {
-        Abandon(sql + ": " + statement.Message());
-    }
-    if (const auto bound = statement.Value().BindAll(values); !bound.IsOk()) {
-        Abandon(sql + ": " + bound.Message());
-    }
-    if (const auto ran = statement.Value().Run(); !ran.IsOk()) {
-        Abandon(sql + ": " + ran.Message());
-    }
+    tv::bench::Run(kBench, sql, values);
 }
 
-std::int64_t CountOf(tv::sql::Connection& db, const std::string& sql)
+void FillDatabase(const std::string& path)
 {
-    auto statement = db.Prepare(sql);
-    if (!statement.IsOk()) {
-        Abandon(sql + ": " + statement.Message());
+    tv::server::CreateOptions options;
+    options.with_demo_data = false;
+    if (const auto created = tv::server::CreateDatabase(path, options); !created.IsOk()) {
+        Abandon("the database could not be made: " + created.Message());
     }
-    auto row = statement.Value().Step();
-    if (!row.IsOk() || !row.Value()) {
-        Abandon(sql + ": no count");
+    auto connection = tv::sql::Connection::Current();
+    if (!connection.IsOk()) {
+        Abandon(connection.Message());
     }
-    return statement.Value().ColumnInt(0);
+    auto& db = *connection.Value();
+    Run(db, "BEGIN");
+    Run(db, "INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES ('RCV1', 'CLERK')");
+    Run(db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO APSupplier (SuppID, SuppName) SELECT 'S' || i, 'Supplier ' || i FROM n",
+        { tv::Value(kSuppliers) });
+    Run(db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO INTransHdr (SiteID, Sys, EntityID, TrNo, TrManualRef, TrDate, TrType, SuppID, CurrencyID, "
+        "NetAmt, ControlTotal, TransCode, PeriodID) "
+        "SELECT 'S1', i, 'E1', printf('R-%07d', i), 'ref' || i, date('2026-12-01', '+' || (i % 28) || ' days'), "
+        "'RCV1', 'S' || (i % ? + 1), 'IDR', i * 1234, i * 10000, 1, ? - (i % 10) FROM n",
+        { tv::Value(ReceiptRows()), tv::Value(kSuppliers), tv::Value(kCurrentPeriod) });
+    Run(db, "COMMIT");
+    tv::sql::Database::Close();
 }
 
+// The database is filled by a child process, so that the figures of peak memory are the list's own.
 void Fill()
 {
     static bool filled = false;
@@ -80,48 +98,30 @@ void Fill()
         return;
     }
     filled = true;
-    static const auto path
-        = std::filesystem::temp_directory_path() / ("tv_browse_bench_" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(path);
-    tv::server::CreateOptions options;
-    options.with_demo_data = false;
-    if (const auto created = tv::server::CreateDatabase(path.string(), options); !created.IsOk()) {
-        Abandon("the database could not be made: " + created.Message());
+    const std::filesystem::path path = tv::bench::DatabasePath(kBench);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FillDatabase(path.string());
+        std::_Exit(0);
     }
-    // A million receipts are not left behind in the temporary directory.
-    std::atexit([] {
-        tv::sql::Database::Close();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    });
-    auto connection = tv::sql::Connection::Current();
-    if (!connection.IsOk()) {
-        Abandon(connection.Message());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Abandon("the database could not be filled");
     }
-    auto& db = *connection.Value();
-    Run(db, "BEGIN");
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO APSupplier (SuppID, SuppName) SELECT 'S' || i, 'Supplier ' || i FROM n",
-        { tv::Value(kSuppliers) });
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO INTransHdr (SiteID, Sys, TrNo, TrDate, SuppID, NetAmt, TransCode, PeriodID) "
-        "SELECT 'S1', i, printf('R-%07d', i), date('2020-01-01', '+' || (i % 2000) || ' days'), "
-        "'S' || (i % ? + 1), i * 100, 1 + (i % 2), 1 FROM n",
-        { tv::Value(ReceiptRows()), tv::Value(kSuppliers) });
-    Run(db, "COMMIT");
-    // The number's key (TRNO_) already gives the index the list's order reads through.
-    const std::int64_t receipts = CountOf(db, "SELECT COUNT(*) FROM INTransHdr");
-    const std::int64_t suppliers = CountOf(db, "SELECT COUNT(*) FROM APSupplier");
-    if (receipts != ReceiptRows() || suppliers != kSuppliers) {
-        Abandon("filled " + std::to_string(receipts) + " receipts and " + std::to_string(suppliers) + " suppliers, not "
-            + std::to_string(ReceiptRows()) + " and " + std::to_string(kSuppliers));
+    if (const auto opened = tv::server::OpenDatabase(path.string()); !opened.IsOk()) {
+        Abandon("the filled database could not be opened: " + opened.Message());
     }
-    std::fprintf(stderr, "browse_bench: %lld receipts, %lld suppliers\n", static_cast<long long>(receipts),
-        static_cast<long long>(suppliers));
+    std::fprintf(stderr, "browse_bench: %lld receipt headers, %lld in the current period\n",
+        static_cast<long long>(ReceiptRows()), static_cast<long long>(ReceiptRows() / 10));
 }
 
+tv::Record& RecordOf(std::string_view field_name)
+{
+    return field_name.starts_with("APS4:") ? static_cast<tv::Record&>(tv::APS4) : static_cast<tv::Record&>(tv::INT4);
+}
+
+// The receipt list as its window sets it up: its 25 fields, the supplier join, its condition over the
+// period, the user's sites, entities and types, in date order.
 std::unique_ptr<BenchWorld> OpenList()
 {
     Fill();
@@ -131,67 +131,142 @@ std::unique_ptr<BenchWorld> OpenList()
         "bench.layout"));
     world->manager = std::make_unique<tv::WindowManager>(*world->window);
     tv::NqvSql1& list = world->list;
-    list.Init("SQL1", "Bench");
+    list.Init("SQL1", "TReceipt");
     list.SetWindowManager(*world->manager);
     list.SetActiveInvisible(1);
     list.SetView(tv::Access::INTRANSHDR, "INT4");
     list.SetList(2);
-    list.SetRows(20);
-    list.AddSelectField(1, "INT4:SiteID", tv::INT4);
-    list.AddSelectField(2, "INT4:Sys", tv::INT4);
-    list.AddSelectField(3, "INT4:TrNo", tv::INT4);
-    list.AddSelectField(4, "APS4:SuppName", tv::APS4);
-    list.AddRelation("APS4", "KEY1", tv::APS4, "INT4:SuppID");
-    list.AddQueueField(1, "INT4:TrNo");
-    list.AddQueueField(2, "APS4:SuppName");
-    list.SetGlobalFilter("INT4.\"TransCode\" = ?", { tv::Value(1) });
-    list.SetOrder(3);
+    list.SetRows(kPageRows);
+    using tv::document_list::kListFields;
+    for (std::size_t at = 0; at < kListFields.size(); ++at) {
+        list.AddSelectField(
+            static_cast<int>(at) + 1, kListFields[at].name, RecordOf(kListFields[at].name), kListFields[at].key);
+        if (kListFields[at].kept) {
+            list.AddQueueField(kListFields[at].column, kListFields[at].name);
+        }
+    }
+    list.SetJoinType(3);
+    list.AddRelation("APS4", "APS4:KEY1", tv::APS4, "INT4:SuppID");
+    list.Bind("GLO:SITEID1", tv::Value("S1"));
+    list.Bind("GLO:SITEID2", tv::Value("S1"));
+    list.Bind("GLO:ENTITY1", tv::Value("E1"));
+    list.Bind("GLO:ENTITY2", tv::Value("E1"));
+    list.Bind("GLO:CURRENTPERIOD", tv::Value(kCurrentPeriod));
+    list.Bind("GLO:CURRENTLOGIN", tv::Value("CLERK"));
+    list.SetGlobalFilter(std::string(tv::document_list::kDocumentFilter), { tv::Value(1) });
+    list.SetOrder(tv::document_list::kInitialOrder);
     list.InitLocator(200, 1, 0, 0, 6, "@D10-", 0, world->locator);
     return world;
 }
 
-// A receipt number in the middle of the table.
-std::string LocatedNumber()
+// The list's own statements, run through the raw C API, prepared once: the rows from the top, the dated rows
+// on from a row, and from a typed date.
+struct RawStatements {
+    sqlite3_stmt* from_top = nullptr;
+    sqlite3_stmt* from_row = nullptr;
+    sqlite3_stmt* from_value = nullptr;
+    std::vector<tv::Value> condition_values;
+};
+
+sqlite3_stmt* PrepareRaw(const std::string& sql)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "R-%07lld", static_cast<long long>(ReceiptRows() / 2));
-    return text;
+    sqlite3* db = tv::sql::Connection::Current().Value()->Handle();
+    sqlite3_stmt* statement = nullptr;
+    const std::string text = tv::sql::TranslateDialect(sql).sql;
+    if (sqlite3_prepare_v3(db, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        Abandon("raw prepare: " + std::string(sqlite3_errmsg(db)));
+    }
+    return statement;
 }
 
-// The statement the list runs for one page, written by hand.
-void RawPage(std::int64_t offset)
+void BindRaw(sqlite3_stmt* statement, int at, const tv::Value& value)
 {
-    auto& db = *tv::sql::Connection::Current().Value();
-    auto statement = db.Prepare("SELECT INT4.SiteID, INT4.Sys, INT4.TrNo, APS4.SuppName, INT4.rowid FROM INTransHdr "
-                                "AS INT4 LEFT JOIN APSupplier AS APS4 ON APS4.SuppID = INT4.SuppID WHERE "
-                                "INT4.TransCode = 1 ORDER BY INT4.TrNo, INT4.rowid LIMIT 21 OFFSET ?");
-    if (!statement.IsOk() || !statement.Value().Bind(1, tv::Value(offset)).IsOk()) {
-        Abandon("the raw page statement failed: " + statement.Message());
+    if (value.IsNull()) {
+        sqlite3_bind_null(statement, at);
+    } else if (value.IsText()) {
+        const std::string text = value.ToText();
+        sqlite3_bind_text(statement, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    } else {
+        sqlite3_bind_int64(statement, at, value.ToInt());
     }
+}
+
+// The rows the statement gives, every column read as the list reads it; the last row's date and rowid.
+int StepRaw(sqlite3_stmt* statement, std::string& last_date, std::int64_t& last_rowid)
+{
     int rows = 0;
-    for (;;) {
-        auto row = statement.Value().Step();
-        if (!row.IsOk()) {
-            Abandon("the raw page failed: " + row.Message());
-        }
-        if (!row.Value()) {
-            break;
-        }
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
         ++rows;
-        // The list copies every selected column, so the raw statement reads them too.
-        for (int column = 0; column < 5; ++column) {
-            benchmark::DoNotOptimize(statement.Value().ColumnValue(column));
+        for (int column = 0; column < columns; ++column) {
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+                break;
+            }
         }
+        last_date = reinterpret_cast<const char*>(sqlite3_column_text(statement, 6));
+        last_rowid = sqlite3_column_int64(statement, columns - 1);
     }
-    if (rows == 0) {
-        Abandon("the raw page read no rows");
+    sqlite3_reset(statement);
+    return rows;
+}
+
+RawStatements& Raw()
+{
+    static RawStatements raw = [] {
+        auto world = OpenList();
+        const auto statements = world->list.PlanStatements();
+        if (statements.size() < 6) {
+            Abandon("the list gave no statements: " + world->list.LastError());
+        }
+        RawStatements made;
+        made.from_top = PrepareRaw(statements[0].sql);
+        made.from_row = PrepareRaw(statements[4].sql);
+        made.from_value = PrepareRaw(statements[5].sql);
+        // The condition's values come first, the limit last.
+        made.condition_values.assign(statements[0].values.begin(), statements[0].values.end() - 1);
+        return made;
+    }();
+    return raw;
+}
+
+void BindConditions(sqlite3_stmt* statement, const RawStatements& raw)
+{
+    int at = 1;
+    for (const tv::Value& value : raw.condition_values) {
+        BindRaw(statement, at++, value);
     }
+}
+
+int RawFirstPage(std::string& last_date, std::int64_t& last_rowid)
+{
+    RawStatements& raw = Raw();
+    BindConditions(raw.from_top, raw);
+    sqlite3_bind_int64(raw.from_top, static_cast<int>(raw.condition_values.size()) + 1, kPageRows + 1);
+    return StepRaw(raw.from_top, last_date, last_rowid);
+}
+
+int RawSeek(const std::string& date, std::int64_t rowid, std::string& last_date, std::int64_t& last_rowid)
+{
+    RawStatements& raw = Raw();
+    int at = static_cast<int>(raw.condition_values.size()) + 1;
+    BindConditions(raw.from_row, raw);
+    sqlite3_bind_text(raw.from_row, at++, date.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(raw.from_row, at++, rowid);
+    sqlite3_bind_int64(raw.from_row, at, kPageRows + 1);
+    return StepRaw(raw.from_row, last_date, last_rowid);
 }
 
 // The list answers with a page; one that read nothing or failed is not a figure.
 void CheckList(const tv::NqvSql1& list, benchmark::State& state)
 {
-    if (!list.LastError().empty()) {
+    if (!list.LastError().empty() || list.Page().empty()) {
         state.SkipWithError(("the list failed: " + list.LastError()).c_str());
     }
 }
@@ -212,18 +287,17 @@ void BM_ListFirstPage(benchmark::State& state)
     }
     CheckList(world->list, state);
     ReportPeakMemory(state);
-    static const bool told = [&world] {
-        std::fprintf(stderr, "browse_bench: the list's page statement: %s\n", world->list.LastStatement().c_str());
-        return true;
-    }();
-    (void)told;
 }
 
 void BM_RawFirstPage(benchmark::State& state)
 {
     Fill();
+    std::string date;
+    std::int64_t rowid = 0;
     for (auto _ : state) {
-        RawPage(0);
+        if (RawFirstPage(date, rowid) == 0) {
+            Abandon("the raw page read no rows");
+        }
     }
 }
 
@@ -240,21 +314,30 @@ void BM_ListTenPages(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
+// The same pages by raw keyset seeks: the first page, then ten seeks on from the last row read.
 void BM_RawTenPages(benchmark::State& state)
 {
     Fill();
+    std::string date;
+    std::int64_t rowid = 0;
     for (auto _ : state) {
-        for (int page = 0; page <= 10; ++page) {
-            RawPage(page * 20);
+        RawFirstPage(date, rowid);
+        for (int page = 0; page < 10; ++page) {
+            const std::string from = date;
+            RawSeek(from, rowid, date, rowid);
         }
     }
 }
 
+constexpr const char* kLocatedDate = "2026-12-15";
+
 void BM_ListLocate(benchmark::State& state)
 {
     auto world = OpenList();
+    world->list.SelectBrowse();
+    const std::string typed = tv::FormatPicture(tv::Value(tv::Date::FromYmd(2026, 12, 15)), "@D10-");
     for (auto _ : state) {
-        if (!world->list.Locate(LocatedNumber())) {
+        if (!world->list.Locate(typed)) {
             state.SkipWithError("the locator found nothing");
             break;
         }
@@ -266,18 +349,17 @@ void BM_ListLocate(benchmark::State& state)
 void BM_RawLocate(benchmark::State& state)
 {
     Fill();
-    auto& db = *tv::sql::Connection::Current().Value();
+    RawStatements& raw = Raw();
+    std::string date;
+    std::int64_t rowid = 0;
     for (auto _ : state) {
-        auto count = db.Prepare("SELECT COUNT(*) FROM INTransHdr AS INT4 LEFT JOIN APSupplier AS APS4 ON APS4.SuppID "
-                                "= INT4.SuppID WHERE INT4.TransCode = 1 AND (INT4.TrNo < ? OR INT4.TrNo IS NULL)");
-        if (!count.IsOk() || !count.Value().Bind(1, tv::Value(LocatedNumber())).IsOk()) {
-            Abandon("the raw count failed: " + count.Message());
+        int at = static_cast<int>(raw.condition_values.size()) + 1;
+        BindConditions(raw.from_value, raw);
+        sqlite3_bind_text(raw.from_value, at++, kLocatedDate, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(raw.from_value, at, kPageRows + 1);
+        if (StepRaw(raw.from_value, date, rowid) == 0) {
+            Abandon("the raw seek found nothing");
         }
-        auto row = count.Value().Step();
-        if (!row.IsOk() || !row.Value()) {
-            Abandon("the raw count gave no row");
-        }
-        RawPage(count.Value().ColumnInt(0));
     }
 }
 

@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Files, Unopenable,
         UnopenableCase { "ColumnsWithoutLines", "cols.rpt", "report \"X\"\ncolumn \"A\" width 5\n", "no lines query" },
         UnopenableCase {
             "BadWidth", "width.rpt", "report \"X\"\nlines \"select 1\"\ncolumn \"A\" width 0\n", "width is 1 to 200" },
-        UnopenableCase { "UnknownLine", "unknown.rpt", "report \"X\"\nfooter \"Y\"\n", "unknown line" }),
+        UnopenableCase { "UnknownLine", "unknown.rpt", "report \"X\"\nfooter \"Y\"\n", "unknown line" },
+        UnopenableCase { "BadPicture", "picture.rpt", "report \"X\"\nlines \"select 1\"\ncolumn \"A\" picture @q9\n",
+            "picture \"@q9\" cannot be read" }),
     [](const ::testing::TestParamInfo<UnopenableCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ReportObjectTest, AMissingRequiredParameterIsToldAndNothingIsShown)
@@ -319,6 +321,25 @@ TEST_F(ReportObjectTest, LongReportsRunOverPagesWithTheirTotalsAtTheEnd)
     EXPECT_EQ(last[last.size() - 2].substr(0, 5), "Total");
 }
 
+TEST_F(ReportObjectTest, AColumnsPictureShowsItsAmountsAndTheirTotal)
+{
+    Exec("update DBA.INTransDtl set QT = 5355000000 where Sys = 7 and LineNo = 1");
+    std::string text = kReceiptReport;
+    text.replace(text.find("scale 4 right"), 13, "scale 4 picture @n-14.2 right");
+    WriteFile("pictured.rpt", text);
+    DisplayScope scope(display);
+    ReportRpt& report = ReportObject();
+    ASSERT_EQ(Prepare(report, "pictured.rpt"), 1) << report.LastError();
+    ASSERT_EQ(report.ZV_CRPreviewPrint(0, "IN Receiving", "IN", "S1", 7, 0), 1) << report.LastError();
+    const auto jobs = engine->Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& rendered = jobs.front().rendered;
+    ASSERT_EQ(rendered.rows.size(), 2u);
+    EXPECT_EQ(rendered.rows[0][2], "535,500.00");
+    EXPECT_EQ(rendered.rows[1][2], "125.00");
+    EXPECT_EQ(rendered.totals.back(), "535,625.00");
+}
+
 TEST_F(ReportObjectTest, TheSampleReportsShowTheDocumentTheCallerNames)
 {
     Exec("update DBA.INTransHdr set TrDate = '2026-12-20', SuppID = 'SUP01' where Sys = 7");
@@ -341,7 +362,7 @@ TEST_F(ReportObjectTest, TheSampleReportsShowTheDocumentTheCallerNames)
         EXPECT_EQ(header[1].second, "2026-12-20");
         EXPECT_EQ(header[2].second, "SUP01");
         EXPECT_EQ(job.rendered.rows.size(), 2u);
-        EXPECT_EQ(job.rendered.totals.back(), "127.5");
+        EXPECT_EQ(job.rendered.totals.back(), "127.50") << "the quantity's picture";
     }
 }
 

@@ -63,6 +63,37 @@ INSTANTIATE_TEST_SUITE_P(Files, LotFile,
         FileCase { "TooManyColumns", "L1,U1,V1,1,,extra\n", false, {}, 90, "line 1: 6 columns" }),
     [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.name); });
 
+TEST(LotFileOptions, ATitleLineIsRecognisedByItsNamesAndEveryColumnCanBeRequired)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("tv_lots_opt_" + std::to_string(::getpid()) + ".csv");
+    const auto rows_of = [&path](const std::string& text, int& code) {
+        std::ofstream(path, std::ios::binary) << text;
+        TextFileProcessSource source(path, TINTL);
+        source.SetTitleLine(TitleLine::Recognised);
+        source.SetColumnsRequired(true);
+        std::vector<std::string> read;
+        code = source.Start();
+        while (code == kErrorNone && (code = source.Next()) == kErrorNone) {
+            read.push_back(std::to_string(source.CurrentLine()) + ":" + LotRow());
+        }
+        return read;
+    };
+    int code = 0;
+    EXPECT_EQ(rows_of("Lot ID,Unique ID 1,unique_id_2,QTY,Expired\nL1,,,1,\n", code),
+        std::vector<std::string> { "2:L1|||1|" });
+    EXPECT_EQ(code, kErrorNoRecord);
+    // A first row that does not name the fields is data, and a bad one is reported as such.
+    EXPECT_EQ(rows_of("L1,,,x,\n", code), std::vector<std::string> {});
+    EXPECT_EQ(code, kErrorFileSystem);
+    EXPECT_EQ(rows_of("L1,,,1,\nL2,,,1\n", code), std::vector<std::string> { "1:L1|||1|" });
+    EXPECT_EQ(code, kErrorFileSystem);
+    std::ofstream(path, std::ios::binary) << std::string("L1,,,1,\n\0", 9);
+    TextFileProcessSource binary(path, TINTL);
+    EXPECT_EQ(binary.Start(), kErrorFileSystem);
+    EXPECT_NE(binary.Failure().find("the file is not text"), std::string::npos) << binary.Failure();
+    std::filesystem::remove(path);
+}
+
 TEST(LotFileFailures, AnOpenQuoteOrAMissingFileStopsTheStart)
 {
     const auto path = std::filesystem::temp_directory_path() / ("tv_lots_bad_" + std::to_string(::getpid()) + ".csv");
