@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tv::fuzz {
@@ -20,6 +22,15 @@ inline std::vector<std::filesystem::path>& ScratchFolders()
         return &list;
     }();
     return *folders;
+}
+
+// A folder of this program's own, made now and removed when the program ends.
+inline std::filesystem::path NewScratchFolder(const std::string& prefix)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ScratchFolders().push_back(folder);
+    return folder;
 }
 
 } // namespace tv::fuzz

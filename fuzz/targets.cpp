@@ -8,7 +8,8 @@ std::span<const Target> Targets()
 {
     static constexpr std::array kTargets { Target { "expression", Expression }, Target { "picture", Picture },
         Target { "date_time", DateTime }, Target { "layout", Layout }, Target { "translation", Translation },
-        Target { "ini", Ini }, Target { "statement_guard", StatementGuard }, Target { "dialect", Dialect } };
+        Target { "ini", Ini }, Target { "statement_guard", StatementGuard }, Target { "dialect", Dialect },
+        Target { "lot_file", LotFile } };
     return kTargets;
 }
 

@@ -58,6 +58,7 @@ int Translation(const std::uint8_t* data, std::size_t size);
 int Ini(const std::uint8_t* data, std::size_t size);
 int StatementGuard(const std::uint8_t* data, std::size_t size);
 int Dialect(const std::uint8_t* data, std::size_t size);
+int LotFile(const std::uint8_t* data, std::size_t size);
 
 std::span<const Target> Targets();
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace tv::fuzz {
 
@@ -19,13 +18,7 @@ std::string_view NextLine(std::string_view& rest)
 
 const std::filesystem::path& ScratchFile()
 {
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path folder
-            = std::filesystem::temp_directory_path() / ("tv_fuzz_ini_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        ScratchFolders().push_back(folder);
-        return folder / "fuzz.ini";
-    }();
+    static const std::filesystem::path file = NewScratchFolder("tv_fuzz_ini_") / "fuzz.ini";
     return file;
 }
 

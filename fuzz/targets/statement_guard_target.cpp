@@ -5,7 +5,6 @@
 #include "platform/sql/statement.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace tv::fuzz {
 
@@ -14,10 +13,7 @@ namespace {
 sql::Connection& Scratch()
 {
     static const std::shared_ptr<sql::Connection> connection = [] {
-        const std::filesystem::path folder
-            = std::filesystem::temp_directory_path() / ("tv_fuzz_sql_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        ScratchFolders().push_back(folder);
+        const std::filesystem::path folder = NewScratchFolder("tv_fuzz_sql_");
         auto opened = sql::Connection::OpenPrivate((folder / "fuzz.db").string());
         if (!opened.IsOk()) {
             throw std::runtime_error(opened.Message());
