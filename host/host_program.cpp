@@ -166,7 +166,7 @@ int RunHost(const HostOptions& options, HostScreen& screen)
             result = kExitFailure;
         }
     } else {
-        MainWindow main(module, SessionContext());
+        MainWindow main(module, SessionContext(), options.language);
         main.Run(screen.GetDisplay());
     }
     if (result == kExitOk && !options.screenshot.empty() && !screen.SnapshotTaken()) {

@@ -4,6 +4,10 @@
 #include "platform/ui/display.h"
 #include "platform/ui/layout.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace tv::host {
 
 namespace {
@@ -16,15 +20,32 @@ button ?PURCHASERETURN "Purchase Return" at 104,22 size 90,16
 button ?EXIT "E&xit" at 144,44 size 50,12
 )";
 
+// The program's own captions in Indonesian: the module's windows take theirs from the module's table, which the
+// program cannot reach.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kIndonesianCaptions { {
+    { "Receiving", "Penerimaan" },
+    { "Purchase Return", "Retur Pembelian" },
+    { "E&xit", "&Keluar" },
+} };
+
 } // namespace
 
-MainWindow::MainWindow(const ModuleLibrary& module, const std::string& context)
+MainWindow::MainWindow(const ModuleLibrary& module, const std::string& context, std::string_view language)
     : m_module(module)
     , m_window(ParseLayout(kMainLayout, "host main window"))
 {
     m_values.Define("HOST:Context", Value(context));
     m_window.SetProcedureName("talvorenkish");
     m_window.SetBinding(&m_values);
+    if (language == "id") {
+        for (int control = 1; control <= m_window.ControlCount(); ++control) {
+            for (const auto& [english, indonesian] : kIndonesianCaptions) {
+                if (m_window.Text(control) == english) {
+                    m_window.SetText(control, std::string(indonesian));
+                }
+            }
+        }
+    }
 }
 
 void MainWindow::Run(Display& display)

@@ -5,6 +5,7 @@
 #include "platform/ui/window_loop.h"
 
 #include <string>
+#include <string_view>
 
 namespace tv::host {
 
@@ -13,8 +14,9 @@ class ModuleLibrary;
 // The program's own small window: who is logged in, and the two document lists of the module.
 class MainWindow final : private WindowEvents {
 public:
-    // `context` is the line that tells the operator whom and what the session is for.
-    MainWindow(const ModuleLibrary& module, const std::string& context);
+    // `context` is the line that tells the operator whom and what the session is for; `language` "id" shows the
+    // window in Indonesian.
+    MainWindow(const ModuleLibrary& module, const std::string& context, std::string_view language = {});
 
     Window& GetWindow() { return m_window; }
 

@@ -6,6 +6,10 @@ packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-d
 if [ "${1:-}" = "--run" ]; then
     packages+=(xvfb xauth)
 fi
+if [ "${1:-}" = "--fuzz" ]; then
+    # clang brings libFuzzer's runtime; only scripts/fuzz needs it.
+    packages+=(clang)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

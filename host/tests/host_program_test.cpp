@@ -204,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(Refusals, HostBadInput,
                           [](const fs::path& root, const fs::path&) {
                               return root / "notes.db";
                           } },
+        // A 0-byte file is no database and stays 0 bytes.
+        BadInputCase { "EmptyFile",
+            [](const fs::path& root, const fs::path&) {
+                std::ofstream { root / "empty.db" };
+                return std::vector<std::string> { "--db", (root / "empty.db").string() };
+            },
+            "empty.db is empty, not a TALVORENKISH database",
+            [](const fs::path& root, const fs::path&) {
+                return root / "empty.db";
+            } },
         BadInputCase { "MissingDatabase",
             [](const fs::path& root, const fs::path&) {
                 return std::vector<std::string> { "--db", (root / "none.db").string() };

@@ -57,10 +57,11 @@ protected:
         fs::remove_all(m_home);
     }
 
-    int RunProgram(const std::string& user)
+    int RunProgram(const std::string& user, const std::string& language = "en")
     {
         HostOptions options;
         options.user = user;
+        options.language = language;
         options.module = TALVORENKISH_MODULE;
         const int code = RunHost(options, m_screen);
         EXPECT_TRUE(m_screen.script.Finished()) << m_screen.script.Account();
@@ -147,6 +148,37 @@ INSTANTIATE_TEST_SUITE_P(DemoTypes, HostNewReceipt,
         NewReceiptCase { "Surabaya", "CLERKSBY", "Receiving Surabaya", SupplierWithShipTo,
             "TrType = 'RCVS' AND SiteID = 'SBY' AND TrNo = 'GRS-2612-0001' AND EntityID = 'PTB'" }),
     [](const ::testing::TestParamInfo<NewReceiptCase>& param) { return std::string(param.param.name); });
+
+// In Indonesian the header form's title, set for the request when the form opens, is translated too.
+TEST_F(HostSession, InIndonesianTheTitlesSetAtOpeningAreTranslated)
+{
+    ScriptedDisplay& script = m_screen.script;
+    script.In("talvorenkish").Press("?RECEIVING");
+    script.In("TReceipt").Press("?INSERT");
+    script.In("Penerimaan - Record akan di tambah").Press("?CANCEL");
+    script.In("TReceipt").Close();
+    script.In("talvorenkish").Press("?EXIT");
+    EXPECT_EQ(RunProgram("CLERK", "id"), kExitOk);
+}
+
+// GR/MAN/001 waits for APPROVER's approval: APPROVER finds it in the list and approves it on the header form's
+// approval tab.
+TEST_F(HostSession, TheApproverApprovesTheWaitingReceiptFromItsHeaderForm)
+{
+    ScriptedDisplay& script = m_screen.script;
+    script.In("talvorenkish").Press("?RECEIVING");
+    script.In("TReceipt").ChooseRowWith("?LIST", "GR/MAN/001").Press("?CHANGE");
+    script.In("fReceipt").ChooseRowWith("?LIST:2", "APPROVER").Press("?APPROVE").Press("?OK");
+    script.In("TReceipt").Close();
+    script.In("talvorenkish").Press("?EXIT");
+
+    EXPECT_EQ(RunProgram("APPROVER"), kExitOk);
+    const auto approved = tv::testing::QueryScalar("SELECT a.Approved FROM INTransHdrApproval a JOIN INTransHdr h "
+                                                   "ON h.SiteID = a.SiteID AND h.Sys = a.Sys "
+                                                   "WHERE h.TrNo = 'GR/MAN/001' AND a.ApproverID = 'APPROVER'");
+    ASSERT_TRUE(approved);
+    EXPECT_EQ(approved->integer, 1);
+}
 
 } // namespace
 } // namespace tv::host

@@ -47,9 +47,9 @@ bool FetchRow(Short number)
     return Access::INTRANSHDRAPPROVAL.TryFetch(INT6.KEY1) == 0;
 }
 
-// W: the header written back as it stands, then the approver's row marked approved today. The list's buffer
-// is the row as it was highlighted: it is read again first, so that nothing stored since (a print mark, the
-// server's totals) is written back over.
+// W: the approver's row marked approved today. Approving changes nothing else: the header is not written
+// back, so that nothing another window stored on it meanwhile is lost (the server derives its approved flag).
+// The list's row is read again first: a header gone since it was highlighted is not approved.
 Outcome WriteApproval(Short number, Path path)
 {
     if (!FetchRow(number)) {
@@ -58,7 +58,6 @@ Outcome WriteApproval(Short number, Path path)
     if (path == Path::List && Access::INTRANSHDR.TryFetch(INT4.KEY1) != 0) {
         return Outcome::RowMissing;
     }
-    Access::INTRANSHDR.Put();
     INT6.Approved = 1;
     INT6.ApprovedDate = Clock::Today();
     return Access::INTRANSHDRAPPROVAL.Update() == 0 ? Outcome::Written : Outcome::Refused;

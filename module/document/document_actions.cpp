@@ -1,5 +1,6 @@
 #include "module/document/document_actions.h"
 
+#include "module/document/header_writes.h"
 #include "module/frame/settings.h"
 #include "platform/perdovaske/documents/document_procedures.h"
 #include "platform/runtime/text.h"
@@ -108,11 +109,11 @@ void RereadHeader()
     (void)Access::INTRANSHDR.TryFetch(INT4.KEY1);
 }
 
-// Posting without journal: only the flag changes, and the header is written back as it stands.
+// Posting without journal: only the flag changes, and only the flag is written.
 ActionOutcome FlipPostedFlag(DocumentActionHost& host, Short posted)
 {
     INT4.Posted = posted;
-    (void)Access::INTRANSHDR.Put();
+    (void)WriteHeaderFields({ "Posted" });
     host.RefreshRow();
     return ActionOutcome::GoOn;
 }
@@ -236,6 +237,7 @@ OfferedActions OfferActions(const ActionInputs& inputs)
         offer.invoice = EnabledWhen(inputs.approved == 1 && inputs.invoice_no_empty);
         if (inputs.approved == 1) {
             offer.post_caption = inputs.posted == 0 ? "&Post" : "&Unpost";
+            offer.post_offer = inputs.posted == 0 ? PostOffer::Post : PostOffer::Unpost;
         }
         return offer;
     }
@@ -247,7 +249,14 @@ OfferedActions OfferActions(const ActionInputs& inputs)
 ActionOutcome PostOrUnpost(DocumentActionHost& host, const DocumentKind& kind)
 {
     RereadHeader();
-    if (INT4.Approved == 1 && INT4.Posted == 1) {
+    const bool unposts = INT4.Approved == 1 && INT4.Posted == 1;
+    const PostOffer offered = host.OfferedPost();
+    if ((offered == PostOffer::Post && unposts) || (offered == PostOffer::Unpost && !unposts)) {
+        // The row changed since its buttons were set: show what it calls for now and do nothing.
+        host.RefreshRow();
+        return ActionOutcome::Ended;
+    }
+    if (unposts) {
         return Unpost(host, kind);
     }
     // The row was read when it was highlighted; someone may have unapproved the document since.

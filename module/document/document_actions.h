@@ -13,6 +13,10 @@
 // row) and tells the list what to do through DocumentActionHost.
 namespace tv {
 
+// What the Post button offers: posting, unposting, or (where the caller does not say) whatever the stored
+// row calls for.
+enum class PostOffer { Either, Post, Unpost };
+
 // What the list lends the actions.
 class DocumentActionHost {
 public:
@@ -31,6 +35,10 @@ public:
     virtual std::string InvoiceTypeForRow() const = 0;
     // Shows a box over the list.
     virtual Button Message(const MessageBox& box) = 0;
+
+    // What the Post button offered when it was pressed: the action runs only when the stored row still calls
+    // for it, so that a caption shown for another row or state never runs the opposite action.
+    virtual PostOffer OfferedPost() const { return PostOffer::Either; }
 };
 
 // Where the receipt's and the return's actions differ; everything else they share.
@@ -88,6 +96,8 @@ struct OfferedActions {
     ButtonOffer post;
     // "&Post" or "&Unpost"; empty where the caption is left as it is.
     std::string post_caption;
+    // The action that caption offers.
+    PostOffer post_offer = PostOffer::Either;
     ButtonOffer invoice;
     // The group of Create Inv Sch: shown only with invoice schedules in use.
     bool invoice_schedule_shown = false;

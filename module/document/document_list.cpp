@@ -353,13 +353,8 @@ Byte DocumentList::TakeFieldEvent()
     if (answer != 0) {
         return LevelGoOn;
     }
-    if (const Byte framework = WindowManager::TakeFieldEvent(); framework != LevelGoOn) {
-        return framework;
-    }
-    if (control == m_controls.list) {
-        SetButtonStates();
-    }
-    return LevelGoOn;
+    // The list's own handling has set the buttons of a newly highlighted row (see DocumentBrowse::FetchQueue).
+    return WindowManager::TakeFieldEvent();
 }
 
 Byte DocumentList::TakeWindowEvent()

@@ -79,6 +79,8 @@ struct DocumentRowState {
     // The login's approval row: its approver number and group, 0 and 0 without one.
     Short approver_no = 0;
     Byte approver_group = 0;
+    // What the Post button offers for this row.
+    PostOffer post_offer = PostOffer::Either;
 };
 
 // The list of a document window: its update buttons open the header form, its rows carry status icons.
@@ -92,6 +94,9 @@ public:
     Byte CallUpdate(Byte request) override;
     Byte Delete() override;
     void UpdateQueue(BrowseRow& row) override;
+    // Whatever highlights another row (a click, a sort, a locate, a reload, a page) sets the row's buttons.
+    Byte FetchQueue() override;
+    void BrowseNoRecordsFound() override;
 
 private:
     DocumentList& m_owner;
@@ -149,6 +154,7 @@ private:
     void SortByChoice();
     // The field of the sort drop list's choice; empty without a choice.
     std::string_view ChosenSortField() const;
+    void ApplyRowOffer(const ActionInputs& inputs);
     void ReadRowType();
     void SetApproveButton();
 

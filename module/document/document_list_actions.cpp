@@ -26,6 +26,8 @@ public:
 
     Button Message(const MessageBox& box) override { return m_list.Message(box); }
 
+    PostOffer OfferedPost() const override { return m_list.RowState().post_offer; }
+
 private:
     DocumentList& m_list;
 };

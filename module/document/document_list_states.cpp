@@ -72,7 +72,7 @@ void DocumentList::SetButtonStates()
     inputs.list_empty = m_browse.IsEmpty();
     if (inputs.list_empty) {
         DisableAll(window, { c.print, c.preview, c.approve, c.further_prints_group });
-        ApplyOffer(window, c, OfferActions(inputs));
+        ApplyRowOffer(inputs);
         return;
     }
     window.Enable(c.preview);
@@ -83,7 +83,7 @@ void DocumentList::SetButtonStates()
         window.Enable(c.print);
         m_print_buttons.ShowPrintButton(window, INT4.Printed, m_print_allowed, m_reprint_allowed, c.print_group);
         SetEnabled(window, c.further_prints_group, use_form_set && INT4.Void_ != 1);
-        ApplyOffer(window, c, OfferActions(inputs));
+        ApplyRowOffer(inputs);
         return;
     }
     m_row.header_found = Access::INTRANSHDR.TryFetch(INT4.KEY1) == 0;
@@ -104,7 +104,7 @@ void DocumentList::SetButtonStates()
             window.Disable(c.print);
         }
     }
-    ApplyOffer(window, c, OfferActions(inputs));
+    ApplyRowOffer(inputs);
     ReadRowType();
     if (m_kind.invoiced_by_other_documents) {
         m_row.invoiced = approval::IsInvoiced(approval::Path::List);
@@ -113,6 +113,13 @@ void DocumentList::SetButtonStates()
         m_row.invoiced = !INT4.InvoiceNo.empty();
     }
     SetApproveButton();
+}
+
+void DocumentList::ApplyRowOffer(const ActionInputs& inputs)
+{
+    const OfferedActions offer = OfferActions(inputs);
+    ApplyOffer(GetWindow(), m_controls, offer);
+    m_row.post_offer = offer.post_offer;
 }
 
 void DocumentList::ReadRowType()

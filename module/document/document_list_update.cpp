@@ -1,5 +1,6 @@
 #include "module/document/document_list.h"
 #include "module/document/document_list_columns.h"
+#include "module/document/header_writes.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/pass_through_sql.h"
 #include "platform/volre/globals.h"
@@ -63,7 +64,7 @@ bool WriteChangedBy(const NqvSql1& list, const std::string& login)
         return false;
     }
     INT4.Changed_by = login;
-    return Access::INTRANSHDR.Put() == 0;
+    return WriteHeaderFields({ "Changed_by" }) == 0;
 }
 
 } // namespace
@@ -110,6 +111,18 @@ Byte DocumentBrowse::Delete()
     }
     m_owner.RefreshRow();
     return response;
+}
+
+Byte DocumentBrowse::FetchQueue()
+{
+    m_owner.SetButtonStates();
+    return 0;
+}
+
+void DocumentBrowse::BrowseNoRecordsFound()
+{
+    NqvSql1::BrowseNoRecordsFound();
+    m_owner.SetButtonStates();
 }
 
 void DocumentBrowse::UpdateQueue(BrowseRow& row)

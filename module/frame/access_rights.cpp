@@ -1,5 +1,6 @@
 #include "module/frame/access_rights.h"
 
+#include "module/frame/read_only.h"
 #include "platform/m5torv/m5torv.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/window.h"
@@ -104,7 +105,7 @@ void AccessRights::ResetAccessRights(Window& window) const
             SetFlag(window, control, Prop::Hidden, false);
             break;
         case AccessAction::ReadOnly:
-            SetFlag(window, control, Prop::ReadOnly, false);
+            SetReadOnlyControl(window, control, false);
             break;
         case AccessAction::ZeroColumn:
             if (row.design_width != 0) {
@@ -145,7 +146,7 @@ void AccessRights::ApplyAccessRights(Window& window) const
             SetFlag(window, control, Prop::Hidden, true);
             break;
         case AccessAction::ReadOnly:
-            SetFlag(window, control, Prop::ReadOnly, true);
+            SetReadOnlyControl(window, control, true);
             break;
         case AccessAction::ZeroColumn:
             if (window.GetProp(control, Prop::ColumnWidth, row.column).ToInt() != 0) {

@@ -232,6 +232,7 @@ void ReceiptHeaderForm::SetLineListPictures()
     const char* quantity = ConfigIs("IN_QtyFormat1", Value("2"), "4") ? "@n-25.4" : "@n-25.2";
     window.SetProp(kLineList, Prop::ColumnPicture, Value(quantity), kColumnQty);
     window.SetProp(kLineList, Prop::ColumnPicture, Value(quantity), kColumnShippingQty);
+    window.SetProp(kControlTotal, Prop::Picture, Value(quantity));
     const bool shipping = GLO.UseShippingUnit.Get() == 1;
     window.SetProp(kLineList, Prop::ColumnWidth, Value(shipping ? 0 : 75), kColumnQty);
     window.SetProp(kLineList, Prop::ColumnWidth, Value(shipping ? 0 : 20), kColumnUnit);

@@ -115,6 +115,8 @@ private:
     void ShowDownloadBox();
     void ShowApprovalCharacteristics();
     void LockStoredHeader();
+    // A header that was locked and is open again after an unapproval.
+    void UnlockStoredHeader();
     void OnlyChangeLines();
     void ReadOpeningRates();
     void RememberOpeningValues();
@@ -128,6 +130,9 @@ private:
     void RefreshRights();
     void EnableEntityOnFocus();
     void TakeApprovalRow();
+    void TakeApproveButton();
+    // After an approval or unapproval: the approval row and the header as stored, the form locked or opened.
+    void ShowApprovalOutcome();
     // False when the numbered header could not be stored (the operator has been told).
     bool NumberNewHeader();
     // The field rules of the accepted control, before and after the framework's handling.
@@ -156,6 +161,8 @@ private:
     bool m_lists_ready = false;
     bool m_refused_insert = false;
     bool m_header_locked = false;
+    // The approval row the Approve button acts on was approved when selected: the button unapproves it.
+    bool m_approve_button_unapproves = false;
     bool m_price_held_shown = false;
     Long m_opening_height = 0;
     bool m_sized_posted = false;

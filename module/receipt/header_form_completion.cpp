@@ -13,7 +13,7 @@ bool ReceiptHeaderForm::NumberNewHeader()
     if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0 || ZVT.ManualNo_.Trimmed() == "1") {
         return true;
     }
-    INT4.TrNo = INGETNEWTRNO(INT4.TrType.Trimmed(), INT4.PeriodID);
+    INT4.TrNo = INGETNEWTRNO(INT4.TrType.str(), INT4.PeriodID);
     Redisplay(kTrNo);
     return StoreHeader();
 }

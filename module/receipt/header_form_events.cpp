@@ -4,6 +4,7 @@
 #include "module/frame/pass_through_sql.h"
 #include "module/receipt/header_form.h"
 #include "module/receipt/header_form_calls.h"
+#include "module/receipt/header_rules_support.h"
 #include "platform/sql/transaction.h"
 #include "platform/ui/window.h"
 #include "platform/volre/globals.h"
@@ -127,6 +128,7 @@ void ReceiptHeaderForm::TakeApprovalRow()
     const approval::FormButton button = approval::FormApproveButton(
         IsOpenPeriod(CurrentPeriodStatus()), !GetWindow().IsEnabled(kApprovalList), m_rights.Level());
     GetWindow().SetText(kApprove, button.caption);
+    m_approve_button_unapproves = INT6.Approved == 1;
     if (button.enabled) {
         GetWindow().Enable(kApprove);
     } else {
@@ -159,6 +161,10 @@ Byte ReceiptHeaderForm::TakeAccepted()
     const Byte framework = WindowManager::TakeAccepted();
     if (framework != LevelGoOn) {
         return framework;
+    }
+    if (control == kApprove && !InAcceptAll()) {
+        TakeApproveButton();
+        return LevelGoOn;
     }
     return TakeHeaderRuleAfter(control);
 }
@@ -225,6 +231,10 @@ Byte ReceiptHeaderForm::TakeCompleted()
     if (m_state.IsInsert()) {
         ApproveNewHeader();
     }
+    if (m_header_locked && !m_state.IsInsert()) {
+        // An approved, posted or void document, or one of a closed period, keeps its header as stored.
+        (void)RereadHeader();
+    }
     const Byte answer = WindowManager::TakeCompleted();
     if (m_state.IsInsert() && m_state.quick_form && answer == LevelGoOn && !GetWindow().IsClosed()) {
         PrimeNextHeader();
@@ -274,6 +284,44 @@ void ReceiptHeaderForm::PrimeNextHeader()
     loc.StdRateTax = 0.0;
     loc.CurrRateTax = 0.0;
     window.Display();
+}
+
+// The Approve button of the approval tab approves or unapproves the approval row selected in the approval list,
+// then shows the document as it now stands.
+void ReceiptHeaderForm::TakeApproveButton()
+{
+    Update();
+    const approval::Approver approver { m_state.Loc.ApproverNo, m_state.Loc.GroupNo };
+    // The rule flags are those the form read when it opened.
+    approval::Rule rule;
+    rule.found = true;
+    rule.sequential = m_state.approval_rule.Sequential;
+    rule.group = m_state.approval_rule.Group;
+    rule.partial = m_state.approval_rule.Partial;
+    rule.minimal = m_state.approval_rule.Minimal;
+    if (m_approve_button_unapproves) {
+        (void)approval::UnapproveTransaction(approval::kReceipt, approver, rule);
+    } else {
+        (void)approval::ApproveFromForm(
+            approval::kReceipt, approver, rule, InvoiceFactsOf(m_state), rules::ApprovalHooks(*this));
+    }
+    ShowApprovalOutcome();
+}
+
+void ReceiptHeaderForm::ShowApprovalOutcome()
+{
+    m_approvals.RefreshRowFromTable();
+    Post(Event::NewSelection, kApprovalList);
+    if (RereadHeader()) {
+        const bool approved = INT4.Approved == 1 || GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
+        if (approved) {
+            LockStoredHeader();
+        } else {
+            UnlockStoredHeader();
+        }
+        GetWindow().SetText(kTabApproval, INT4.Approved == 1 ? "Approved" : "Approval");
+    }
+    Reset(true);
 }
 
 } // namespace tv

@@ -1,18 +1,12 @@
 #include "module/receipt/header_form_file.h"
 
+#include "module/document/header_writes.h"
 #include "platform/volre/records.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
 namespace tv {
-
-namespace {
-
-constexpr std::array<std::string_view, 5> kServerFields { "Approved", "Printed", "Posted", "InvoiceNo", "NetAmt" };
-
-} // namespace
 
 HeaderFormFile::HeaderFormFile()
     : m_file(Access::INTRANSHDR, NewRecordKey::NextNumber)
@@ -54,12 +48,12 @@ void HeaderFormFile::KeepServerFields()
         return;
     }
     std::vector<Value> kept;
-    for (const std::string_view field : kServerFields) {
+    for (const std::string_view field : kHeaderFieldsKeptAsStored) {
         kept.push_back(INT4.Get(field));
     }
     RestoreSnapshot(INT4, edited);
-    for (std::size_t at = 0; at < kServerFields.size(); ++at) {
-        INT4.Set(kServerFields[at], kept[at]);
+    for (std::size_t at = 0; at < kHeaderFieldsKeptAsStored.size(); ++at) {
+        INT4.Set(kHeaderFieldsKeptAsStored[at], kept[at]);
     }
 }
 

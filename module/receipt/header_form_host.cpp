@@ -1,3 +1,4 @@
+#include "module/frame/read_only.h"
 #include "module/receipt/header_form.h"
 #include "platform/ui/window.h"
 #include "platform/volre/records.h"
@@ -92,8 +93,7 @@ void ReceiptHeaderForm::Hide(int first, int last)
 
 void ReceiptHeaderForm::SetReadOnly(int control, bool on)
 {
-    GetWindow().SetProp(control, Prop::ReadOnly, Value(on ? 1 : 0));
-    GetWindow().SetProp(control, Prop::Skip, Value(on ? 1 : 0));
+    SetReadOnlyControl(GetWindow(), control, on);
 }
 
 void ReceiptHeaderForm::Redisplay(int control)

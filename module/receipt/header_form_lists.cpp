@@ -8,6 +8,7 @@
 #include "module/frame/not_built_yet.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/receipt/header_form_state.h"
+#include "platform/perdovaske/numbering/add_remarks.h"
 #include "platform/ui/window.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
@@ -136,7 +137,7 @@ Byte HeaderLineList::Delete()
     }
     const Value line = QueueValue("INT2:LineNo");
     std::vector<Value> key = HeaderKey();
-    key.push_back(Value(line.ToInt()));
+    key.emplace_back(line.ToInt());
     // The stamp is taken back when the line is not deleted after all (the line form refused, the operator
     // declined), so that a line that stays keeps the login of its last real change.
     const PassThroughAnswer previous = PassThroughSql({ kLineChangedBy, key, ResultField::AsText });
@@ -219,8 +220,7 @@ Byte HeaderRemarksList::Delete()
 Byte HeaderRemarksList::CallUpdate(Byte request)
 {
     GlobalRequest = request;
-    // The remarks form belongs to the sibling inventory library, which does not offer it yet.
-    NotBuiltYet("FINADDREMARKS");
+    FINADDREMARKS();
     const Byte response = GlobalResponse;
     if (request == RequestChange && response == ResponseCompleted) {
         const int row = Selected();

@@ -22,8 +22,10 @@ constexpr const char* kPriceVersion = "select min(VersionNo) from DBA.INPriceMas
                                       "FromDate <= ? and ToDate >= ?";
 
 // The controls a locked header keeps from editing; its lines can still be opened.
+// Every field an operator can type into or pick for, so that nothing of the header can be changed.
 constexpr std::array kLockedControls { kInvDiscChanged, kTrDate, kTrTime, kManualRef, kManualRef2, kCurrencyId,
-    kXrPeriodTax, kXrPeriodTaxLookup, kSuppId, kSuppIdLookup, kTopId, kTaxCalc, kDlvMtdId, kDlvMtdIdLookup,
+    kXrPeriod, kXrPeriodLookup, kXrPeriod2, kTrNo, kOrderNo, kOrderNoLookup, kProjectId, kProjectIdLookup, kTopDays,
+    kNoDownload, kXrPeriodTax, kXrPeriodTaxLookup, kSuppId, kSuppIdLookup, kTopId, kTaxCalc, kDlvMtdId, kDlvMtdIdLookup,
     kExpectedDlv, kExpectedArv, kShipToNote, kHeaderNote, kFooterNote, kEntityId, kSuppShipTo, kSuppShipToLookup,
     kExtraString1, kExtraString1 + kExtraStride, kExtraString1 + 2 * kExtraStride, kExtraString1 + 3 * kExtraStride,
     kExtraNumeric1, kExtraDate1, kExtraLookup1, kExtraLookup1 + kExtraStride, kExtraLookup1 + 2 * kExtraStride,
@@ -192,8 +194,8 @@ void ReceiptHeaderForm::LockStoredHeader()
 {
     Window& window = GetWindow();
     const Short period_status = CurrentPeriodStatus().value_or(0);
-    m_header_locked = INT4.Approved == 1 || period_status == 1 || period_status == 2 || INT4.Void_ == 1
-        || GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
+    m_header_locked = INT4.Approved == 1 || INT4.Posted == 1 || period_status == 1 || period_status == 2
+        || INT4.Void_ == 1 || GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
     if (m_header_locked) {
         for (const int control : kLockedControls) {
             window.Disable(control);
@@ -216,6 +218,21 @@ void ReceiptHeaderForm::LockStoredHeader()
         return;
     }
     window.Enable(kLineList, kLineDelete);
+}
+
+void ReceiptHeaderForm::UnlockStoredHeader()
+{
+    if (!m_header_locked) {
+        return;
+    }
+    m_header_locked = false;
+    for (const int control : kLockedControls) {
+        GetWindow().Enable(control);
+    }
+    GetWindow().Enable(kGroupExtra);
+    GetWindow().Enable(kLineList, kLineDelete);
+    // The rights take back what they do not grant.
+    ApplyAccessRights();
 }
 
 void ReceiptHeaderForm::OnlyChangeLines()

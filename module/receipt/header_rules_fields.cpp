@@ -462,10 +462,11 @@ RuleAnswer DocumentDate(HeaderRuleHost& host)
         if (!DatePriceVersion(host)) {
             return RuleAnswer::Stop;
         }
+        // Without the current period's row the date is neither checked nor taken for the expected dates.
+        state.Loc.OldTrDate = INT4.TrDate;
+        INT4.Expected_Dlv = INT4.TrDate;
+        INT4.Expected_Arv = INT4.TrDate;
     }
-    state.Loc.OldTrDate = INT4.TrDate;
-    INT4.Expected_Dlv = INT4.TrDate;
-    INT4.Expected_Arv = INT4.TrDate;
     if (!state.Loc.TrType.empty()) {
         FollowRatePeriodsOfDate(host);
     }

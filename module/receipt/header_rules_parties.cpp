@@ -559,20 +559,7 @@ RuleAnswer OkBefore(HeaderRuleHost& host)
             return RuleAnswer::Stop;
         }
     }
-    approval::FormHooks hooks;
-    hooks.lookup_visible = [&host](int k) {
-        return host.GetWindow().IsVisible(kExtraLookup1 + (k - 1) * kExtraStride);
-    };
-    hooks.focus_extra_field = [&host](int k) {
-        host.SelectControl(kExtraString1 + (k - 1) * kExtraStride);
-    };
-    hooks.clear_extra_field = [&host](int k) {
-        ClearExtraField(k);
-        host.Redisplay();
-    };
-    hooks.reset = [&host] {
-        host.ResetWindow(true);
-    };
+    const approval::FormHooks hooks = ApprovalHooks(host);
     if (!approval::CheckExtraFieldCostCentre(approval::Path::Form, &hooks, detail_approved)) {
         return RuleAnswer::Stop;
     }

@@ -285,4 +285,23 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return Upper(TrimRight(a)) == Upper(TrimRight(b));
 }
 
+approval::FormHooks ApprovalHooks(HeaderRuleHost& host)
+{
+    approval::FormHooks hooks;
+    hooks.lookup_visible = [&host](int k) {
+        return host.GetWindow().IsVisible(kExtraLookup1 + (k - 1) * kExtraStride);
+    };
+    hooks.focus_extra_field = [&host](int k) {
+        host.SelectControl(kExtraString1 + (k - 1) * kExtraStride);
+    };
+    hooks.clear_extra_field = [&host](int k) {
+        ClearExtraField(k);
+        host.Redisplay();
+    };
+    hooks.reset = [&host] {
+        host.ResetWindow(true);
+    };
+    return hooks;
+}
+
 } // namespace tv::receipt_header::rules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/document/approval.h"
 #include "module/receipt/header_form_state.h"
 #include "platform/runtime/field_types.h"
 
@@ -70,6 +71,9 @@ bool TakeSupplierPriceList(HeaderRuleHost& host);
 
 // Extra text field n (1 to 4) and the description of its value emptied.
 void ClearExtraField(int n);
+
+// What an approval of the header form may do to the form: focus or empty an extra field, reset the window.
+approval::FormHooks ApprovalHooks(HeaderRuleHost& host);
 
 // "AP_UseParentSupplier" as a number, read each time it is needed.
 Long UseParentSupplier();

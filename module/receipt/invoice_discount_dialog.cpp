@@ -2,9 +2,11 @@
 
 #include "module/document/approval.h"
 #include "module/document/current_period.h"
+#include "module/document/header_writes.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/procedures.h"
+#include "module/frame/read_only.h"
 #include "platform/perdovaske/pricing/header_discount.h"
 #include "platform/perdovaske/pricing/pricing_procedures.h"
 #include "platform/sql/transaction.h"
@@ -177,11 +179,9 @@ void InvoiceDiscountDialog::Lock()
     Window& window = GetWindow();
     window.Disable(kUsePercentage);
     for (int control = kPercentage1; control < kPercentage1 + 5; ++control) {
-        window.SetProp(control, Prop::ReadOnly, Value(1));
-        window.SetProp(control, Prop::Skip, Value(1));
+        SetReadOnlyControl(window, control, true);
     }
-    window.SetProp(kAmount, Prop::ReadOnly, Value(1));
-    window.SetProp(kAmount, Prop::Skip, Value(1));
+    SetReadOnlyControl(window, kAmount, true);
 }
 
 void InvoiceDiscountDialog::ShowGroups(bool percentages)
@@ -286,7 +286,7 @@ Byte InvoiceDiscountDialog::TakeCompleted()
         && INT4.Void_ == 0) {
         Update();
         sql::Transaction transaction;
-        const int updated = Access::INTRANSHDR.TryUpdate();
+        const int updated = WriteHeaderBack();
         // A header not stored yet has no lines; the header form stores it with the discount later.
         const bool not_stored_yet = updated == kErrorNoRecord && m_arguments.header_request == RequestInsert;
         if (updated != kErrorNone && !not_stored_yet) {

@@ -56,7 +56,8 @@ Result<Picture> ParseNumber(std::string_view body, std::string_view picture)
     if (pos < body.size() && body[pos] == '.') {
         ++pos;
         const auto decimals = ReadCount(body, pos, -1);
-        if (!decimals || *decimals < 0 || *decimals > kMaxDecimals || *decimals >= result.width) {
+        // Room for at least one whole digit and the point, or the picture could not show even zero.
+        if (!decimals || *decimals < 0 || *decimals > kMaxDecimals || (*decimals > 0 && *decimals + 2 > result.width)) {
             return Malformed(picture);
         }
         result.decimals = *decimals;
@@ -179,6 +180,21 @@ std::string FormatTime(Time time, const Picture& picture)
     return time.ToText().substr(0, static_cast<std::size_t>(picture.width));
 }
 
+// The most digits an amount is stored with (DECIMAL(31, s)); an entry with more could not be kept as typed.
+constexpr int kMaxSignificantDigits = 31;
+
+// Digits from the first that is not zero.
+int SignificantDigits(const Decimal& value)
+{
+    int count = 0;
+    for (const char c : value.Abs().ToText()) {
+        if (IsDigit(c) && (count > 0 || c != '0')) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 Result<Value> DeformatNumber(std::string_view text, const Picture& picture)
 {
     std::string plain;
@@ -198,8 +214,8 @@ Result<Value> DeformatNumber(std::string_view text, const Picture& picture)
         return Result<Value>::Fail("a negative value is not allowed here");
     }
     const Decimal stored = number->Stored(picture.decimals);
-    // The entry takes no more digits than the picture can show.
-    if (FormatNumber(stored, picture).front() == '#') {
+    // The entry takes no more digits than the picture can show, nor than a number holds exactly.
+    if (FormatNumber(stored, picture).front() == '#' || SignificantDigits(stored) > kMaxSignificantDigits) {
         return Result<Value>::Fail("\"" + std::string(Trim(text)) + "\" has more digits than the field can show");
     }
     return Value(stored);

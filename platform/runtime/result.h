@@ -29,10 +29,11 @@ public:
 
     explicit operator bool() const { return ok(); }
 
-    // Only after ok() has been checked.
-    const T& value() const& { return *std::get_if<0>(&m_data); }
+    // Only after ok() has been checked; asking a failure for its value throws std::bad_variant_access rather than
+    // reading through a null pointer.
+    const T& value() const& { return std::get<0>(m_data); }
 
-    T& value() & { return *std::get_if<0>(&m_data); }
+    T& value() & { return std::get<0>(m_data); }
 
     T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
 

@@ -157,8 +157,9 @@ bool operator==(const Value& a, const Value& b)
     if (a.GetKind() != b.GetKind()) {
         return false;
     }
-    if (a.IsText()) {
-        return EqualIgnoringTrailingBlanks(*a.TextIf(), *b.TextIf());
+    if (const std::string* a_text = a.TextIf()) {
+        const std::string* b_text = b.TextIf();
+        return b_text != nullptr && EqualIgnoringTrailingBlanks(*a_text, *b_text);
     }
     if (a.GetKind() == Value::Kind::Float) {
         return a.ToDouble() == b.ToDouble();

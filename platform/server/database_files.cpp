@@ -7,7 +7,11 @@
 #include "platform/sql/database.h"
 #include "platform/sql/statement.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 namespace tv::server {
 
@@ -19,6 +23,43 @@ void RemoveDatabaseFiles(const std::string& path)
     for (const char* suffix : { "", "-wal", "-shm", "-journal" }) {
         std::filesystem::remove(path + suffix, ignored);
     }
+}
+
+// What the file's first bytes tell without opening it: an SQLite database keeps its application id and
+// schema version in its header. A database whose header may be behind its write-ahead log is left to the
+// engine to read.
+sql::Status CheckHeader(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return sql::Status::Failure("The file " + path + " cannot be read.");
+    }
+    std::array<unsigned char, 100> header {};
+    file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    const auto read = file.gcount();
+    if (read == 0) {
+        return sql::Status::Failure("The file " + path + " is empty, not a TALVORENKISH database.");
+    }
+    constexpr std::string_view kMagic { "SQLite format 3\0", 16 };
+    if (read < static_cast<std::streamsize>(header.size())
+        || std::string_view(reinterpret_cast<const char*>(header.data()), kMagic.size()) != kMagic) {
+        return sql::Status::Failure("The file " + path + " is not a database.");
+    }
+    std::error_code ignored;
+    if (std::filesystem::exists(path + "-wal", ignored)) {
+        return sql::Status::Ok();
+    }
+    auto number_at = [&header](std::size_t at) {
+        return static_cast<std::int64_t>((std::uint32_t { header[at] } << 24) | (std::uint32_t { header[at + 1] } << 16)
+            | (std::uint32_t { header[at + 2] } << 8) | std::uint32_t { header[at + 3] });
+    };
+    if (number_at(68) != kApplicationId) {
+        return sql::Status::Failure("The file " + path + " is not a TALVORENKISH database.");
+    }
+    if (number_at(60) != kSchemaVersion) {
+        return sql::Status::Failure("The database " + path + " has a schema version this program does not know.");
+    }
+    return sql::Status::Ok();
 }
 
 sql::Status MarkAsOurs(sql::Connection& connection)
@@ -92,6 +133,10 @@ sql::Status OpenDatabase(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return sql::Status::Failure("The database file " + path + " does not exist.");
+    }
+    // A file that is not ours is refused before anything opens it, so that nothing is written to it.
+    if (sql::Status header = CheckHeader(path); !header.IsOk()) {
+        return header;
     }
     {
         auto probe = sql::Connection::OpenPrivate(path);

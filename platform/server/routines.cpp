@@ -114,6 +114,19 @@ sql::Status DefineOn(sql::Connection& connection, RoutineEntry* entry)
     return sql::Status::Ok();
 }
 
+sql::Status DefineEntryOn(sql::Connection& connection, const void* entry)
+{
+    return DefineOn(connection, static_cast<RoutineEntry*>(const_cast<void*>(entry)));
+}
+
+// Marks this library's set-ups, and takes them back from the driver when the library is unloaded, so that
+// the driver keeps nothing that points into code that is gone.
+const char kSetupOwner = 0;
+
+struct SetupsTakenBackOnUnload {
+    ~SetupsTakenBackOnUnload() { sql::Database::RemoveConnectionSetups(&kSetupOwner); }
+} g_setups_taken_back;
+
 } // namespace
 
 void RegisterRoutine(const std::string& name, RoutineKind kind, Routine routine)
@@ -135,8 +148,8 @@ void RegisterRoutine(const std::string& name, RoutineKind kind, Routine routine)
         slot->routine = std::move(routine);
         entry = slot.get();
     }
-    // Entries are never removed, so the pointer stays good for every connection.
-    sql::Database::AddConnectionSetup([entry](sql::Connection& connection) { return DefineOn(connection, entry); });
+    // Entries live as long as this library, which takes its set-ups back when it is unloaded.
+    sql::Database::AddConnectionSetup({ DefineEntryOn, entry, &kSetupOwner });
 }
 
 bool IsRoutineRegistered(const std::string& name)
@@ -160,7 +173,11 @@ std::vector<std::string> RegisteredRoutineNames()
 void InstallServerFunctions()
 {
     static std::once_flag once;
-    std::call_once(once, [] { sql::Database::AddConnectionSetup(RegisterClockFunctions); });
+    std::call_once(once, [] {
+        sql::Database::AddConnectionSetup(
+            { [](sql::Connection& connection, const void*) { return RegisterClockFunctions(connection); }, nullptr,
+                &kSetupOwner });
+    });
 }
 
 } // namespace tv::server

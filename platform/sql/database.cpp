@@ -16,12 +16,14 @@ struct DatabaseState {
     bool open = false;
     std::uint64_t generation = 1;
     std::vector<ConnectionSetup> setups;
+    std::string login;
 };
 
+// Never destroyed: libraries that end after the driver's own statics may still take their set-ups back.
 DatabaseState& State()
 {
-    static DatabaseState state;
-    return state;
+    static DatabaseState* const state = new DatabaseState;
+    return *state;
 }
 
 } // namespace
@@ -78,11 +80,37 @@ std::uint64_t Database::Generation()
     return state.generation;
 }
 
+void Database::SetLogin(std::string login)
+{
+    DatabaseState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.login = std::move(login);
+}
+
+std::string Database::Login()
+{
+    DatabaseState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.login;
+}
+
 void Database::AddConnectionSetup(ConnectionSetup setup)
 {
     DatabaseState& state = State();
     std::lock_guard lock(state.mutex);
-    state.setups.push_back(std::move(setup));
+    state.setups.push_back(setup);
+}
+
+void Database::RemoveConnectionSetups(const void* owner)
+{
+    DatabaseState& state = State();
+    std::lock_guard lock(state.mutex);
+    // The slots stay, so that what each connection has applied keeps counting the same set-ups.
+    for (ConnectionSetup& setup : state.setups) {
+        if (setup.owner == owner) {
+            setup = ConnectionSetup {};
+        }
+    }
 }
 
 std::size_t Database::SetupCount()
@@ -104,7 +132,10 @@ Result<std::size_t> Database::ApplySetups(Connection& connection, std::size_t fi
     }
     // Run outside the lock: a set-up may itself ask the database for its path.
     for (const ConnectionSetup& setup : pending) {
-        Status status = setup(connection);
+        if (setup.apply == nullptr) {
+            continue;
+        }
+        Status status = setup.apply(connection, setup.data);
         if (!status.IsOk()) {
             return status.GetError();
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -167,12 +168,24 @@ private:
         return false;
     }
 
+    // NNN of "?NNN"; 0 for anything else after "?", which is no number (the engine refuses it in turn).
+    static int ExplicitNumber(std::string_view text)
+    {
+        if (text.size() < 2 || text[0] != '?') {
+            return 0;
+        }
+        int number = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data() + 1, end, number);
+        return error == std::errc() && stop == end ? number : 0;
+    }
+
     // ?, ?NNN and named parameters numbered as the engine numbers them.
     void NoteParameter(const Token& token)
     {
         int number = 0;
-        if (token.text.size() > 1 && token.text[0] == '?') {
-            number = std::stoi(std::string(token.text.substr(1)));
+        if (const int given = ExplicitNumber(token.text); given > 0) {
+            number = given;
             m_parameters = std::max(m_parameters, number);
         } else if (token.text == "?") {
             number = ++m_parameters;

@@ -67,4 +67,21 @@ bool TakesTyping(ControlKind kind)
         || kind == ControlKind::Spin;
 }
 
+bool HasCaption(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Prompt:
+    case ControlKind::String:
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Option:
+    case ControlKind::Group:
+    case ControlKind::Tab:
+    case ControlKind::Box:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace tv

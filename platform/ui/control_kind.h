@@ -33,5 +33,7 @@ std::string_view ControlKindWord(ControlKind kind);
 bool IsContainer(ControlKind kind);
 bool HasColumns(ControlKind kind);
 bool TakesTyping(ControlKind kind);
+// Controls whose text is a caption rather than the value they show (unless bound to a variable).
+bool HasCaption(ControlKind kind);
 
 } // namespace tv

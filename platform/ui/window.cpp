@@ -78,8 +78,32 @@ Window::~Window() = default;
 
 void Window::SetTitle(std::string title)
 {
-    m_title = std::move(title);
+    m_title = m_translate ? m_translate(title) : std::move(title);
     Notify(0, Prop::Text);
+}
+
+namespace {
+
+// Controls whose text is a caption of the window rather than a value they show.
+bool ShowsCaption(const ControlDef& definition)
+{
+    return HasCaption(definition.kind) && definition.use.empty();
+}
+
+} // namespace
+
+void Window::SetTextTranslation(TextTranslation translate)
+{
+    m_translate = std::move(translate);
+    if (!m_translate) {
+        return;
+    }
+    SetTitle(m_title);
+    for (int control = 1; control <= ControlCount(); ++control) {
+        if (ShowsCaption(Definition(control)) && !Text(control).empty()) {
+            SetText(control, Text(control));
+        }
+    }
 }
 
 int Window::Find(std::string_view name) const
@@ -239,6 +263,9 @@ const std::string& Window::Text(int control) const
 
 void Window::SetText(int control, std::string text)
 {
+    if (m_translate && ShowsCaption(Definition(control))) {
+        text = m_translate(text);
+    }
     auto& state = State(control);
     if (state.text != text) {
         state.text = std::move(text);

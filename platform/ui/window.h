@@ -8,6 +8,7 @@
 #include "platform/ui/prop.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,6 +50,11 @@ public:
     const std::string& Title() const { return m_title; }
 
     void SetTitle(std::string title);
+
+    // Every window title and caption set from now on (and those set before, when given) is shown translated:
+    // the window's own captions, not the values that bound controls show. Empty stops translating.
+    using TextTranslation = std::function<std::string(const std::string&)>;
+    void SetTextTranslation(TextTranslation translate);
 
     // Controls, numbered from 1.
     int ControlCount() const { return static_cast<int>(m_controls.size()); }
@@ -204,6 +210,7 @@ private:
     std::vector<ControlState> m_controls;
     std::string m_procedure;
     std::string m_title;
+    TextTranslation m_translate;
     int m_win_x = 0, m_win_y = 0, m_win_width = 0, m_win_height = 0;
     bool m_accept_all = false;
     std::string m_win_sql;

@@ -1,5 +1,6 @@
 #include "platform/volre/file_manager.h"
 
+#include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/statement.h"
 #include "platform/volre/current.h"
@@ -8,6 +9,7 @@
 #include "platform/volre/error_status.h"
 #include "platform/volre/table_sql.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace tv {
@@ -381,7 +383,7 @@ bool FileManager::RowCondition(std::string& condition, std::vector<Value>& value
     return false;
 }
 
-int FileManager::DoUpdate(bool report)
+int FileManager::DoUpdate(bool report, std::span<const std::string_view> only, std::span<const std::string_view> kept)
 {
     if (const int code = RequireOpen("Update", report); code != kErrorNone) {
         return code;
@@ -395,12 +397,27 @@ int FileManager::DoUpdate(bool report)
         return Fail(kErrorNoRecord, "Update", "no row has been read", report);
     }
     std::string assignments;
-    for (const FieldMeta& field : m_meta.Fields()) {
+    const std::vector<Value> columns = table_sql::AllColumnValues(m_buffer);
+    std::vector<Value> values;
+    std::size_t named = 0;
+    for (std::size_t at = 0; at < m_meta.Fields().size(); ++at) {
+        const FieldMeta& field = m_meta.Fields()[at];
+        auto named_in = [&field](std::span<const std::string_view> names) {
+            return std::any_of(names.begin(), names.end(),
+                [&field](std::string_view name) { return EqualIgnoringCase(name, field.name); });
+        };
+        if ((!only.empty() && !named_in(only)) || named_in(kept)) {
+            continue;
+        }
+        ++named;
         assignments += assignments.empty() ? "" : ", ";
         assignments += table_sql::Quote(field.name) + " = ?";
+        values.push_back(columns[at]);
+    }
+    if (!only.empty() && named != only.size()) {
+        return Fail(kErrorFileSystem, "Update", "a field to write is not in the table", report);
     }
     const std::string text = "UPDATE " + table_sql::Table(m_meta) + " SET " + assignments + " WHERE " + condition;
-    std::vector<Value> values = table_sql::AllColumnValues(m_buffer);
     values.insert(values.end(), key_values.begin(), key_values.end());
     const QueryResult result = RunQuery(text, values, 0);
     if (result.code != kErrorNone) {
@@ -425,6 +442,19 @@ int FileManager::TryUpdate()
 int FileManager::Put()
 {
     return DoUpdate(false);
+}
+
+int FileManager::TryUpdateExcept(std::span<const std::string_view> kept)
+{
+    return DoUpdate(false, {}, kept);
+}
+
+int FileManager::PutFields(std::initializer_list<std::string_view> names)
+{
+    if (names.size() == 0) {
+        return Fail(kErrorFileSystem, "Update", "no field to write", false);
+    }
+    return DoUpdate(false, std::span<const std::string_view>(names.begin(), names.size()));
 }
 
 int FileManager::DoDelete(bool report)

@@ -6,6 +6,7 @@
 #include "platform/volre/table_meta.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,6 +64,11 @@ public:
     int TryUpdate();
     // The plain write of the buffer: as TryUpdate.
     int Put();
+    // Writes only the named fields of the buffer over the row with the same primary key, leaving every other
+    // stored field as it is; as TryUpdate otherwise (nothing reported). A name the table lacks is refused.
+    int PutFields(std::initializer_list<std::string_view> names);
+    // As TryUpdate, except that the named fields keep what the row holds.
+    int TryUpdateExcept(std::span<const std::string_view> kept);
     int Delete();
     int TryDelete();
 
@@ -96,7 +102,8 @@ private:
     int DoFetch(KeyId key, bool report);
     int DoStep(bool forward, bool report);
     int DoInsert(bool report);
-    int DoUpdate(bool report);
+    // `only` names the fields written (all when empty); `kept` those never written.
+    int DoUpdate(bool report, std::span<const std::string_view> only = {}, std::span<const std::string_view> kept = {});
     int DoDelete(bool report);
     int StartScan(KeyId key, bool from_buffer, bool report);
     // The row condition of an update or delete, with its values.

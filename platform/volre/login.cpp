@@ -1,5 +1,6 @@
 #include "platform/volre/login.h"
 
+#include "platform/sql/database.h"
 #include "platform/volre/error_codes.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
@@ -38,6 +39,7 @@ int Login(std::string_view user)
         return entity_code == kErrorNoRecord ? kErrorLoginNoEntity : entity_code;
     }
     GLO.CurrentLogin = row.LoginID.str();
+    sql::Database::SetLogin(row.LoginID.str());
     GLO.CurrentSiteID = row.SiteID;
     GLO.CurrentEntityID = row.EntityID;
     GLO.CurrentPeriod = row.PeriodID;

@@ -104,6 +104,7 @@ TEST_P(AccessRightsTest, EachGovernedControlGetsItsAreasAction)
     EXPECT_EQ(Flag(*window, "?CHANGENO", Prop::Hidden), c.change_no_hidden);
     EXPECT_EQ(Flag(*window, "?ROUNDING", Prop::Hidden), c.rounding_hidden);
     EXPECT_EQ(Flag(*window, "?AMOUNT", Prop::ReadOnly), c.amount_read_only);
+    EXPECT_EQ(Flag(*window, "?AMOUNT", Prop::Skip), c.amount_read_only) << "read-only leaves the Tab order too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, AccessRightsTest,
@@ -135,6 +136,7 @@ TEST_F(AccessRightsTest, RefreshTakesBackWhatTheOldRightsPutOn)
     EXPECT_FALSE(Flag(*window, "?INSERT", Prop::Disabled));
     EXPECT_FALSE(Flag(*window, "?APPROVE", Prop::Hidden));
     EXPECT_FALSE(Flag(*window, "?AMOUNT", Prop::ReadOnly));
+    EXPECT_FALSE(Flag(*window, "?AMOUNT", Prop::Skip));
     EXPECT_EQ(window->GetProp(window->Control("?LIST"), Prop::ColumnWidth, 3).ToInt(), 70);
 }
 

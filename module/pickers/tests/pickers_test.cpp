@@ -138,7 +138,7 @@ std::vector<ListingCase> ListingCases()
                 Glo.FromSuppGroup = Long { 1 };
                 Glo.ToSuppGroup = Long { 2 };
             },
-            1, { "S001", "S001-CKR", "S002" } },
+            1, { "S001", "S001-CKR", "S002", "S002-SBY" } },
         { "SuppliersWhoseGroupHasAnEntityOfTheLogin", "SelectSuppID2",
             [] {
                 Glo.FromSuppGroup = Long { 1 };
@@ -146,7 +146,7 @@ std::vector<ListingCase> ListingCases()
                 PickerTest::SetConfig("JUV_Supplier_UserLimited", "1");
                 PickerTest::Exec("DELETE FROM LoginEntities WHERE LoginID = 'CLERK' AND EntityID = 'PTA'");
             },
-            1, { "S001", "S001-CKR", "S002" } },
+            1, { "S001", "S001-CKR", "S002", "S002-SBY" } },
         { "NoSupplierForAnUnknownUserLimit", "SelectSuppID2",
             [] {
                 Glo.FromSuppGroup = Long { 1 };
@@ -163,7 +163,7 @@ std::vector<ListingCase> ListingCases()
                 PutHeader(kOrderOfS001);
                 PickerTest::SetConfig("AP_UseParentSupplier", "0");
             },
-            1, { "S001", "S001-CKR", "S002", "S003" } },
+            1, { "S001", "S001-CKR", "S002", "S002-SBY", "S003" } },
         { "ReceivedLinesOfTheHeaderBeforeItsDate", "SelectNo_POReceived_NoProject",
             [] { PutHeader(ForReturn(kOrderOfS001)); }, 4, { "PO-2612-001", "PO-2612-001" } },
         { "ReceivedLinesOfAnOrderDatedOnTheReturnDateLeftOut", "SelectNo_POReceived_NoProject",

@@ -53,6 +53,30 @@ TEST_F(HeaderFormTest, OkRebuildsTheApproversForTheDocumentsAmountItself)
         0);
 }
 
+// GR/MAN/001 waits for APPROVER, then SUPER. APPROVER approves it on the form's approval tab, and takes the
+// approval back there: the button follows the selected row and the form the document's state.
+TEST_F(HeaderFormTest, TheApprovalTabsButtonApprovesAndUnapprovesTheSelectedRow)
+{
+    LogIn("APPROVER");
+    Grant("fReceipt", kAllAreas, "APPROVER");
+    // The approver's row after one press of the button on a form opened for change.
+    auto press_approve = [this] {
+        LoadHeader("JKT", 104);
+        m_form_display.script.In("fReceipt").ChooseRowWith("?LIST:2", "APPROVER").Press("?APPROVE").Press("?CANCEL");
+        EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+        return Count("SELECT Approved FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 104 AND ApproverNo = 1");
+    };
+    EXPECT_EQ(press_approve(), 1);
+    EXPECT_EQ(Scalar("SELECT ApprovedDate FROM INTransHdrApproval WHERE Sys = 104 AND ApproverNo = 1").ToText(),
+        "2026-12-20");
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    EXPECT_EQ(m_form_display.snapshots.back().At("?APPROVE").text, "Unapprove");
+
+    EXPECT_EQ(press_approve(), 0);
+    EXPECT_EQ(Scalar("SELECT Text || '|' || LoginID FROM ZVExceptionLog ORDER BY LogID DESC LIMIT 1").ToText(),
+        "User APPROVER unapprove trno: GR/MAN/001|APPROVER");
+}
+
 // Insert from the list of a one-order receipt: the operator picks the supplier and its order, the server
 // downloads the order's lines, OK numbers, stores and approves the receipt at once; then it is changed and viewed.
 TEST_F(HeaderFormTest, AOneOrderReceiptInsertedFromTheListIsDownloadedNumberedAndApprovedAtOnce)

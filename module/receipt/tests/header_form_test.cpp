@@ -189,6 +189,62 @@ TEST_F(HeaderFormTest, LocksAnApprovedHeaderButLetsItsLinesBeOpened)
     EXPECT_TRUE(shown.At("?GROUP3").visible);
 }
 
+// GR1-2612-0001 is posted and approved: nothing of its header can be typed into or picked for, whatever the
+// clerk's rights, and OK stores none of it.
+TEST_F(HeaderFormTest, APostedApprovedHeaderLocksEveryFieldAndOkStoresNothing)
+{
+    const std::string before = Scalar("SELECT TOP_Days || '|' || TrNo || '|' || XRPeriod || '|' || CounterCOAID "
+                                      "FROM INTransHdr WHERE Sys = ?",
+        { Value(kApprovedReceipt) })
+                                   .ToText();
+    LoadHeader("JKT", kApprovedReceipt);
+    m_form_display.script.In("fReceipt").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    const HeaderSnapshot& shown = m_form_display.snapshots.front();
+    for (const char* field : { "?INT4:TOP_DAYS", "?INT4:TRNO", "?INT4:XRPERIOD", "?INT4:ORDERNO", "?INT4:PROJECTID",
+             "?INT4:COUNTERCOAID", "?INT4:TRMANUALREF", "?INT4:SUPPSHIPTO", "?INT4:NUMERIC1", "?INT4:DATE1" }) {
+        const HeaderControl& control = shown.At(field);
+        EXPECT_TRUE(!control.enabled || control.read_only) << field << " can be typed into";
+    }
+    EXPECT_EQ(Scalar("SELECT TOP_Days || '|' || TrNo || '|' || XRPeriod || '|' || CounterCOAID FROM INTransHdr "
+                     "WHERE Sys = ?",
+                  { Value(kApprovedReceipt) })
+                  .ToText(),
+        before);
+}
+
+// "IN_QtyFormat1" 4 shows the quantity columns and the control total with four places.
+TEST_F(HeaderFormTest, FourQuantityPlacesReachTheControlTotalToo)
+{
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QtyFormat1', 'G', 'G', '4')");
+    LoadHeader("JKT", kOpenManualReceipt);
+    m_form_display.script.In("fReceipt").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    const HeaderSnapshot& shown = m_form_display.snapshots.front();
+    EXPECT_EQ(shown.line_pictures.at(3), "@n-25.4");
+    EXPECT_EQ(shown.At("?VSU:CONTROLTOTAL").text, "25.5000");
+}
+
+// The remarks tab edits the document's remarks in the sibling library's remarks form.
+TEST_F(HeaderFormTest, TheRemarksListInsertsARemarkThroughTheRemarksForm)
+{
+    const long remarks = Count(
+        "SELECT COUNT(*) FROM ZVAdditionalRemarks WHERE SiteID = 'JKT' AND Sys = ?", { Value(kOpenManualReceipt) });
+    LoadHeader("JKT", kOpenManualReceipt);
+    m_form_display.script.In("fReceipt").Press("?INSERT:2");
+    m_form_display.script.In("FINADDREMARKS").Type("?ZVAR:REMARKS", "Two bags torn").Press("?OK");
+    m_form_display.script.In("fReceipt").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZVAdditionalRemarks WHERE SiteID = 'JKT' AND Sys = ? AND App = 'IN'",
+                  { Value(kOpenManualReceipt) }),
+        remarks + 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZVAdditionalRemarks WHERE Sys = ? AND Remarks = 'Two bags torn'",
+                  { Value(kOpenManualReceipt) }),
+        1);
+}
+
 TEST_F(HeaderFormTest, ViewAnswersCancelledAndShowsTheHeaderReadOnly)
 {
     LoadHeader("JKT", kOpenManualReceipt);

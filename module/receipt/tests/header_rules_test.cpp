@@ -501,6 +501,20 @@ TEST_F(HeaderRulesTest, AMissingCommercialPeriodForTheDateWarnsAndClearsThePerio
     EXPECT_FALSE(m_window->IsEnabled(kLineList));
 }
 
+// Without a row for the current period the date rule goes straight to the exchange-rate periods.
+TEST_F(HeaderRulesTest, WithoutThePeriodsRowADateLeavesTheExpectedDatesAlone)
+{
+    PrimeNewOrderHeader();
+    INT4.Expected_Dlv = Date::FromYmd(2026, 12, 24);
+    INT4.Expected_Arv = Date::FromYmd(2026, 12, 27);
+    GLO.CurrentPeriod.Set(209901);
+    INT4.TrDate = Date::FromYmd(2026, 12, 22);
+    EXPECT_EQ(Accept(kTrDate, false), RuleAnswer::GoOn);
+    EXPECT_EQ(INT4.Expected_Dlv, Date::FromYmd(2026, 12, 24));
+    EXPECT_EQ(INT4.Expected_Arv, Date::FromYmd(2026, 12, 27));
+    EXPECT_EQ(INT4.XRPeriod, 202612) << "the date still lies in the commercial period it had";
+}
+
 TEST_F(HeaderRulesTest, AnUnknownDeliveryMethodIsCleared)
 {
     OpenStored(104);

@@ -92,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoiceDiscountCases,
         DialogCase { "Amount", [](ScriptedDisplay& s) { s.Type("?INT4:DISCAMT", "1000"); }, 10000000, 0, 0 }),
     [](const ::testing::TestParamInfo<DialogCase>& param) { return std::string(param.param.name); });
 
+// The header was read before another window printed and invoiced the receipt: the dialog's store keeps that.
+TEST_F(InvoiceDiscountTest, StoringTheDiscountKeepsWhatAnotherWindowStoredOnTheHeader)
+{
+    const DisplayScope scope(m_display);
+    LoadHeader();
+    Exec("UPDATE INTransHdr SET Printed = 1, InvoiceNo = 'INV-9' WHERE SiteID = 'JKT' AND Sys = 104");
+    m_display.script.In(std::string(kInvoiceDiscountProcedure)).Type("?INT4:DISCAMT", "1000").Press("?OK");
+    framework::RequestGlobal() = RequestChange;
+    fINInvDiscRcv(0, 0, 0, RequestChange);
+    EXPECT_TRUE(m_display.script.Finished()) << m_display.script.Account();
+    EXPECT_EQ(Units("SELECT DiscAmt FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104"), 10000000);
+    EXPECT_EQ(Scalar("SELECT Printed || ' ' || InvoiceNo FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 104").ToText(),
+        "1 INV-9");
+}
+
 struct StoreFailureCase {
     const char* name;
     const char* refusal; // a trigger that makes one of the writes fail

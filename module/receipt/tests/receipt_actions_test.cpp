@@ -96,6 +96,45 @@ INSTANTIATE_TEST_SUITE_P(Settings, ReceiptPostAndUnpost,
             "WithoutJournal", "1", "UPDATE ZVEntity SET SysErrorCOA = 4242 WHERE EntityID = 'PTA'", "1 0 0" }),
     [](const auto& tested) { return tested.param.name; });
 
+// Whatever highlights another row sets the buttons for that row: a sort highlights the list's first row, the
+// open receipt and then the posted one, and the Post button follows each.
+TEST_F(ReceiptActionsTest, TheButtonsFollowTheRowASortHighlights)
+{
+    m_display.script.In("TReceipt")
+        .ChooseRow("?LIST", kApprovedRow)
+        .ChooseEntry("?SORTLIST", "Date")
+        .Press("?SORTBUTTON")
+        .Press("?SORTBUTTON")
+        .Close();
+    RunList();
+    ASSERT_EQ(m_display.snapshots.size(), 5U);
+    EXPECT_EQ(m_display.snapshots[1].At("?POST").text, "&Post");
+    EXPECT_TRUE(m_display.snapshots[1].At("?POST").enabled);
+    const ListSnapshot& reversed = m_display.snapshots[3];
+    ASSERT_EQ(reversed.Column(kNumberColumn).at(static_cast<std::size_t>(reversed.selection - 1)), "GR/MAN/001");
+    EXPECT_FALSE(reversed.At("?POST").enabled) << "an open receipt cannot be posted";
+    const ListSnapshot& again = Last();
+    ASSERT_EQ(CellOfLast(again.selection, kNumberColumn), "GR1-2612-0001");
+    EXPECT_TRUE(again.At("?POST").enabled);
+    EXPECT_EQ(again.At("?POST").text, "&Unpost");
+}
+
+// Another clerk posts the receipt while this list still offers to post it: pressing Post then unposts
+// nothing; the button shows what the stored receipt calls for.
+TEST_F(ReceiptActionsTest, APostOfferedForAnEarlierStateNeverUnposts)
+{
+    m_display.after_snapshot[1] = [] {
+        Exec("UPDATE INTransHdr SET Posted = 1 WHERE SiteID = 'JKT' AND Sys = 103");
+    };
+    m_display.script.In("TReceipt").ChooseRow("?LIST", kApprovedRow).Press("?POST").Close();
+    RunList();
+    ASSERT_GE(m_display.snapshots.size(), 3U);
+    EXPECT_EQ(m_display.snapshots[1].At("?POST").text, "&Post");
+    EXPECT_EQ(PostingState(103), "1 0 0") << "still posted, and nothing was unposted";
+    EXPECT_EQ(Last().At("?POST").text, "&Unpost");
+    EXPECT_TRUE(m_display.boxes.empty());
+}
+
 struct UnpostRefusalCase {
     std::string name;
     std::vector<std::string> prepare; // also what the later checks would refuse, so the order shows

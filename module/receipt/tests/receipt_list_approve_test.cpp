@@ -28,8 +28,6 @@ protected:
     {
         ReceiptListTest::SetUp();
         m_display.boxes_scripted = false;
-        // The first approver may use the receipt's type, so the receipt is on their list.
-        Exec("INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES ('RCVM', 'APPROVER')");
     }
 
     ApproveSession PressApproveAs(const std::string& login)
@@ -167,6 +165,23 @@ TEST_F(ReceiptListApproval, ApproversInTurnApproveTheReceiptAndUnapprovalOpensIt
         " / Supervisor (SUPER) unapprove trno: GR/MAN/001");
     EXPECT_EQ(
         Scalar("SELECT count(*) FROM INTransHdrApproval WHERE Sys = 104 AND ApprovedDate IS NOT NULL").ToInt(), 0);
+}
+
+// While the approver looks at the receipt, another window prints it, invoices it and notes something on
+// it: approving writes the approval row and nothing of the header the list read before.
+TEST_F(ReceiptListApproval, ApprovingKeepsWhatAnotherWindowStoredOnTheHeaderMeanwhile)
+{
+    LogIn("APPROVER");
+    m_display.after_snapshot[1] = [] {
+        Exec("UPDATE INTransHdr SET Printed = 1, InvoiceNo = 'INV-9', HeaderNote = 'Checked at the dock' "
+             "WHERE Sys = 104");
+    };
+    m_display.script.In("TReceipt").ChooseRowWith("?LIST", kNumber).Press("?APPROVE").Close();
+    RunList();
+    EXPECT_EQ(RowsApproved(), "10");
+    EXPECT_EQ(
+        Scalar("SELECT Printed || ' ' || InvoiceNo || ' ' || HeaderNote FROM INTransHdr WHERE Sys = 104").ToText(),
+        "1 INV-9 Checked at the dock");
 }
 
 // Logins without a row of their own on the receipt find the button disabled.

@@ -82,7 +82,8 @@ TEST_P(ReceiptListRows, ShowOnlyTheUsersSitesEntitiesPeriodAndTypes)
 INSTANTIATE_TEST_SUITE_P(Logins, ReceiptListRows,
     ::testing::Values(LoginCase { "CLERK", kClerkReceipts },
         LoginCase { "GUEST", { "GR1-2612-0001", "GR1-2612-0002" } },
-        LoginCase { "APPROVER", { "GR1-2612-0001", "GR1-2612-0002" } }),
+        // GR/MAN/001 waits for APPROVER, who may use its type.
+        LoginCase { "APPROVER", { "GR1-2612-0001", "GR1-2612-0002", "GR/MAN/001" } }),
     [](const auto& tested) { return tested.param.login; });
 
 TEST_F(ReceiptListTest, ShowsStatusIconsAndSetsTheTransactionCode)

@@ -145,7 +145,7 @@ sql::Result<std::string> MakeReceipt(const DueRow& due, Date today, const std::s
     if (!sys.IsOk()) {
         return sys.GetError();
     }
-    auto number = TakeDocumentNumber(due.trtype, today, NumberedTable::InventoryDocument);
+    auto number = TakeDocumentNumber(due.trtype, today);
     if (!number.IsOk()) {
         return number.GetError();
     }

@@ -108,7 +108,10 @@ TEST(PictureDeformat, ANumberTakesNoMoreDigitsThanItsWidth)
         { WidthCase { "999", "@n3", true }, WidthCase { "1000", "@n3", false }, WidthCase { "1,000", "@n3", false },
             WidthCase { "-99", "@n-3", true }, WidthCase { "-999", "@n-3", false },
             WidthCase { "99.99", "@n5.2", true }, WidthCase { "99.995", "@n5.2", false },
-            WidthCase { "1234567", "@n-7", true }, WidthCase { "12345678", "@n-7", false } }) {
+            WidthCase { "1234567", "@n-7", true }, WidthCase { "12345678", "@n-7", false },
+            // More digits than a number holds exactly, however wide the picture.
+            WidthCase { "1234567890123456789012345678901", "@n60", true },
+            WidthCase { "12345678901234567890123456789012", "@n60", false } }) {
         const Result<Value> read = DeformatPicture(c.text, c.picture);
         EXPECT_EQ(read.ok(), c.fits) << c.text << " " << c.picture;
         if (read.ok()) {
@@ -120,7 +123,7 @@ TEST(PictureDeformat, ANumberTakesNoMoreDigitsThanItsWidth)
 TEST(PictureErrors, MalformedPicturesAreReportedNotGuessed)
 {
     for (const char* bad :
-        { "", "@", "@x10", "@n", "@n-", "@n10.", "@n5.5", "@n10.2z", "@s", "@d7", "@t9", "@n9999" }) {
+        { "", "@", "@x10", "@n", "@n-", "@n10.", "@n5.5", "@n-5.4", "@n10.2z", "@s", "@d7", "@t9", "@n9999" }) {
         EXPECT_FALSE(ParsePicture(bad).ok()) << bad;
         EXPECT_FALSE(TryFormatPicture(Value(1), bad).ok()) << bad;
         EXPECT_FALSE(DeformatPicture("1", bad).ok()) << bad;

@@ -151,7 +151,7 @@ INSERT INTO LoginEntities (LoginID, EntityID) VALUES
 INSERT INTO ZVTRTypeUsers (TrType, LoginID) VALUES
     ('RCV1', 'CLERK'), ('RCVL', 'CLERK'), ('RCVM', 'CLERK'), ('RCVP', 'CLERK'), ('RTN1', 'CLERK'),
     ('RCV1', 'SUPER'), ('RCVL', 'SUPER'), ('RCVM', 'SUPER'), ('RCVP', 'SUPER'), ('RTN1', 'SUPER'),
-    ('RCV1', 'APPROVER'), ('RTN1', 'APPROVER'),
+    ('RCV1', 'APPROVER'), ('RCVM', 'APPROVER'), ('RTN1', 'APPROVER'),
     ('RCV1', 'GUEST'),
     ('RCVS', 'CLERKSBY'), ('RTNS', 'CLERKSBY');
 

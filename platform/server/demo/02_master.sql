@@ -12,7 +12,7 @@ INSERT INTO APGLGroup (ID, Description, APCOA) VALUES
 INSERT INTO APGLGroupDtl (ID, EntityID) VALUES
     ('LOCAL', 'PTA'), ('LOCAL', 'PTB'), ('IMPORT', 'PTA');
 
--- S001-CKR is a ship-to address of S001; S004 is blocked.
+-- S001-CKR and S002-SBY are ship-to addresses of S001 and S002; S004 is blocked.
 INSERT INTO APSupplier (SuppID, SuppName, CurrencyID, Address, City, State, CountryID, Phones, PriceGroupID, TOP_ID,
                         CreditLimit, CreditStatus, BlockAP_, BlockReceive_, BlockPO_, IgnoreCL_, GroupA_ID, GroupB_ID,
                         GL_GroupID, DeliveryMtdID, ParentID, FormSetID) VALUES
@@ -22,6 +22,8 @@ INSERT INTO APSupplier (SuppID, SuppName, CurrencyID, Address, City, State, Coun
      '021-8934567', 'PL-LOCAL', 'N30', 0, 1, 0, 0, 0, 0, 1, 2, 'LOCAL', 'TRUCK', 'S001', 'STD'),
     ('S002', 'CV Maju Bersama', 'IDR', 'Jl. Rungkut Industri 7', 'Surabaya', 'Jawa Timur', 'ID', '031-8431122', 'PL-LOCAL', 'N45',
      2000000000000, 1, 0, 0, 0, 0, 2, 1, 'LOCAL', 'TRUCK', '', 'STD'),
+    ('S002-SBY', 'CV Maju Bersama - Gudang Surabaya', 'IDR', 'Jl. Rungkut Industri 9', 'Surabaya', 'Jawa Timur', 'ID',
+     '031-8431123', 'PL-LOCAL', 'N45', 0, 1, 0, 0, 0, 0, 2, 1, 'LOCAL', 'TRUCK', 'S002', 'STD'),
     ('S003', 'Global Parts Pte Ltd', 'USD', '8 Jurong Port Road', 'Singapore', '', 'SG', '+65 6265 1000', 'PL-USD', 'N30',
      1000000000, 2, 0, 0, 0, 1, 3, 1, 'IMPORT', 'SEA', '', 'STD'),
     ('S004', 'PT Lama Tutup', 'IDR', 'Jl. Kenangan 1', 'Jakarta', 'DKI Jakarta', 'ID', '021-5550000', '', 'COD',

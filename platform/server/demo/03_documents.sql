@@ -93,7 +93,7 @@ INSERT INTO INTransHdr (SiteID, Sys, PeriodID, EntityID, XRPeriod, TrNo, TrManua
      1, '', '2026-12-18', '2026-12-18', 'S002', 'N45', 45, 'E', 'TRUCK',
      '', 'Spot purchase of resin', '', 'CLERK', 'CLERK', 0, 202612, 'IDR', 0,
      'PL-LOCAL', 0, 0, '', '', 0, 0, 'PRD', 'CC-200',
-     0, 0, 5890500000, 255000, '', 1, NULL),
+     0, 0, 5890500000, 255000, 'S002-SBY', 1, NULL),
     ('JKT', 201, 202612, 'PTA', 202612, 'RT-2612-0001', 'RET-001', '', '2026-12-10', 5040001, 'RTN1',
      2, '', '2026-12-10', '2026-12-10', 'S001', 'N30', 30, 'E', 'TRUCK',
      '', 'Dented cartons sent back', '', 'CLERK', 'SUPER', 1, 202612, 'IDR', 0,

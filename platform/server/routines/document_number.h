@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/field_types.h"
 #include "platform/sql/error.h"
 
 #include <string>
@@ -8,13 +9,17 @@
 
 namespace tv::server::documents {
 
-// The tables whose documents are numbered from a transaction type's series.
-enum class NumberedTable { InventoryDocument, SupplierInvoice };
+// The one series of document numbers of a transaction type, kept per type and period (yyyymm) in
+// INTrNoSeries: the type's prefix (the type's code and "-" when it has none), the period's year and month as
+// yymm, "-" and a four-digit count, e.g. "INV-2612-0007". The count is the series' last number plus one,
+// skipping numbers a document or a supplier invoice already holds; a number given is never given again, even
+// when its document is not stored. A type that does not exist (see IsUnknownType), or a number longer than a
+// document number may be, is refused. Runs inside the caller's transaction.
+sql::Result<std::string> TakeDocumentNumber(std::string_view trtype, Long period);
+// The same for the period of `date`.
+sql::Result<std::string> TakeDocumentNumber(std::string_view trtype, Date date);
 
-// The next number of the type's series: its prefix (the type's code and "-" when it has none), the year and
-// month of `date` as yymm, "-" and a four-digit count, e.g. "INV-2612-0007". The count is the type's last
-// number plus one, skipping numbers the table already holds; the type keeps the count it gave. A type that
-// does not exist, or a number longer than a document number may be, is refused.
-sql::Result<std::string> TakeDocumentNumber(std::string_view trtype, Date date, NumberedTable table);
+// The refusal of a type that does not exist.
+bool IsUnknownType(const sql::Error& error);
 
 } // namespace tv::server::documents

@@ -43,7 +43,7 @@ sql::Result<std::string> WriteInvoice(
         return Refusal(stored.Describe() + " has no lines to invoice");
     }
     const Date today = Clock::Today();
-    auto number = TakeDocumentNumber(invoice_type, today, NumberedTable::SupplierInvoice);
+    auto number = TakeDocumentNumber(invoice_type, today);
     if (!number.IsOk()) {
         return number.GetError();
     }

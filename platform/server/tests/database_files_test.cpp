@@ -41,8 +41,15 @@ TEST_F(DatabaseFilesTest, OurDatabaseOpensAndOtherFilesAreRefusedClearly)
     const auto text = m_dir / "notes.txt";
     std::ofstream(text) << std::string(200, 'x');
     const auto missing = m_dir / "missing.db";
+    const auto empty = m_dir / "empty.db";
+    std::ofstream { empty };
+    const std::string foreign_bytes = ReadFile(foreign.string());
 
+    const sql::Status empty_file = OpenDatabase(empty.string());
+    EXPECT_EQ(empty_file.Message(), "The file " + empty.string() + " is empty, not a TALVORENKISH database.");
+    EXPECT_EQ(std::filesystem::file_size(empty), 0U) << "a refused file is not written to";
     const sql::Status not_ours = OpenDatabase(foreign.string());
+    EXPECT_EQ(ReadFile(foreign.string()), foreign_bytes) << "a refused database is not written to";
     EXPECT_NE(not_ours.Message().find("is not a TALVORENKISH database"), std::string::npos) << not_ours.Message();
     const sql::Status not_a_database = OpenDatabase(text.string());
     EXPECT_NE(not_a_database.Message().find("not a database"), std::string::npos) << not_a_database.Message();

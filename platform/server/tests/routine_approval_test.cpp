@@ -89,7 +89,8 @@ TEST_P(ApprovalRebuild, MakesTheRowsOfTheRuleForTheAmount)
 INSTANTIATE_TEST_SUITE_P(Rules, ApprovalRebuild,
     ::testing::Values(RebuildCase { "in_turn", "", "589050", "1:APPROVER:1:0 2:SUPER:2:0" },
         RebuildCase { "by_groups", "", "20000000.5", "1:APPROVER:1:0 2:CLERK:1:0 3:SUPER:2:0" },
-        RebuildCase { "no_set_every_user_of_the_type", kTypeWithoutSet, "589050", "1:CLERK:1:0 2:SUPER:1:0" },
+        RebuildCase {
+            "no_set_every_user_of_the_type", kTypeWithoutSet, "589050", "1:APPROVER:1:0 2:CLERK:1:0 3:SUPER:1:0" },
         RebuildCase { "an_approver_who_stays_keeps_the_approval",
             "UPDATE INTransHdrApproval SET Approved = 1, ApprovedDate = '2026-12-19' "
             "WHERE Sys = 104 AND ApproverID = 'APPROVER'",
@@ -204,8 +205,9 @@ TEST_F(ApprovalRoutines, InspectionImpactAndFixedAssetValidity)
     EXPECT_EQ(Answer(kFixedAssets, { Value("JKT"), Value(999) }), 0);
 }
 
-TEST_F(ApprovalRoutines, ExceptionLogNotesTheEntryWithTheServerClock)
+TEST_F(ApprovalRoutines, ExceptionLogNotesTheEntryWithTheServerClockAndTheConnectionsLogin)
 {
+    sql::Database::SetLogin("SUPER");
     ASSERT_EQ(Call(kLog,
                   { Value(0), Value("Supervisor (SUPER) unapprove trno: GR/MAN/001"), Value("IN"),
                       Value("Transactions"), Value("Approve") }),
@@ -213,6 +215,8 @@ TEST_F(ApprovalRoutines, ExceptionLogNotesTheEntryWithTheServerClock)
     EXPECT_EQ(Text("SELECT LogID || '|' || LogDate || '|' || Number || '|' || Text || '|' || App || '|' || Menu || "
                    "'|' || Action FROM ZVExceptionLog"),
         "1|2026-12-20|0|Supervisor (SUPER) unapprove trno: GR/MAN/001|IN|Transactions|Approve");
+    EXPECT_EQ(Text("SELECT LoginID FROM ZVExceptionLog"), "SUPER");
+    sql::Database::SetLogin("");
     EXPECT_NE(Call(kLog, { Value(0), Value(" "), Value("IN"), Value("Transactions"), Value("Approve") }), "");
     EXPECT_EQ(Count("SELECT count(*) FROM ZVExceptionLog"), 1);
 }
@@ -221,6 +225,7 @@ TEST_F(ApprovalRoutines, ExceptionLogNotesTheEntryWithTheServerClock)
 TEST_F(ApprovalRoutines, ConcurrentApprovalsAreEachMarkedOnceAndDeriveTheHeader)
 {
     // Two approvers of one group, CLERK and SUPER, both needed.
+    Exec("DELETE FROM ZVTRTypeUsers WHERE TrType = 'RCVM' AND LoginID = 'APPROVER'");
     Exec(kTypeWithoutSet);
     Rebuild("589050");
     Exec("UPDATE ZVApprovalSetDtl SET Partial = 0, Sequential = 0");

@@ -25,7 +25,7 @@ TEST_F(InCreateRpTest, WritesTheInvoiceFromTheLinesAndNamesItInTheReceipt)
     ASSERT_EQ(Create(103), "");
     EXPECT_EQ(Text("SELECT InvoiceNo FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 103"), "GRP-2612-0002");
     EXPECT_EQ(Text("SELECT InvoiceNo FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 103"), "GRP-2612-0002");
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'RCVP'"), 2);
+    EXPECT_EQ(Count("SELECT LastNo FROM INTrNoSeries WHERE TrType = 'RCVP' AND PeriodID = 202612"), 2);
     const std::vector<Value> number { Value("GRP-2612-0002") };
     EXPECT_EQ(Text("SELECT TrType || '|' || Transcode || '|' || SuppID || '|' || CurrencyID || '|' || TRDate || '|' || "
                    "DueDate || '|' || NetAmt || '|' || AutoInvoice || '|' || Posted || '|' || Created_by "
@@ -62,7 +62,7 @@ TEST_P(InCreateRpRefusalTest, WritesNoInvoiceAndTakesNoNumber)
     EXPECT_NE(failure.find(c.refusal), std::string::npos) << failure;
     EXPECT_EQ(Count("SELECT count(*) FROM RPTransHdr"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM RPTransDtl"), 0);
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'RCVP'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM INTrNoSeries WHERE TrType = 'RCVP'"), 0) << "no number was taken";
     EXPECT_EQ(Text("SELECT coalesce(InvoiceNo, '') FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = ?", { Value(c.sys) }),
         invoice_before);
 }

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, DialectTest,
             "SELECT \"f(0) OR 1 --\"(?)", true, true, "f(0) OR 1 --" },
         DialectCase {
             "bracketed_routine_name", "call DBA.[g() OR 1](?)", "SELECT [g() OR 1](?)", false, true, "g() OR 1" },
+        DialectCase { "parameter_that_is_no_number", "NoResultCall \"DBA\".IN_Void(?abc, ?99999999999)",
+            "SELECT IN_Void(?abc, ?99999999999)", true, true, "IN_Void" },
         DialectCase { "quoted_table_unchanged", "select count(*) from \"DBA\".\"INTransHdr\"",
             "select count(*) from \"DBA\".\"INTransHdr\"", false, false, "" },
         DialectCase { "constant_select", "select Apply2Receiving_ from DBA.INLotAutonumber",

@@ -40,24 +40,6 @@ bool IsInputKind(ControlKind kind)
     }
 }
 
-// Controls whose text is a caption rather than the value they show.
-bool HasCaption(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Prompt:
-    case ControlKind::String:
-    case ControlKind::Button:
-    case ControlKind::Check:
-    case ControlKind::Option:
-    case ControlKind::Group:
-    case ControlKind::Tab:
-    case ControlKind::Box:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 WindowManager::WindowManager(Window& window)
@@ -196,10 +178,18 @@ void WindowManager::TranslateTexts()
         }
         return text;
     };
-    m_window->SetTitle(translate(m_window->Title()));
+    // The captions the procedure sets later (titles of the request, captions that follow the row) are
+    // translated as they are set, like those of the layout now.
+    m_window->SetTextTranslation([translators = m_translators](const std::string& text) {
+        std::string translated = text;
+        for (const auto* translator : translators) {
+            translated = translator->Translate(translated);
+        }
+        return translated;
+    });
     for (int control = 1; control <= m_window->ControlCount(); ++control) {
         const ControlDef& definition = m_window->Definition(control);
-        if (HasCaption(definition.kind) && !m_window->Text(control).empty()) {
+        if (HasCaption(definition.kind) && !definition.use.empty() && !m_window->Text(control).empty()) {
             m_window->SetText(control, translate(m_window->Text(control)));
         }
         if (definition.kind == ControlKind::DropList && !definition.items.empty()) {

@@ -4,6 +4,7 @@
 #include "platform/volre/tests/test_records.h"
 #include "platform/volre/tests/volre_fixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -131,6 +132,25 @@ TEST_F(FileManagerTest, InsertPutAndDeleteReachTheDatabase)
     EXPECT_EQ(Access::VTEST_ITEM.Update(), kErrorNoRecord);
     ASSERT_EQ(m_reports.size(), 2u);
     EXPECT_EQ(m_reports.back().table, "VTEST_ITEM");
+}
+
+// Another writer changes the row after it was read; a limited write leaves that change as it is.
+TEST_F(FileManagerTest, LimitedWritesLeaveTheOtherStoredFieldsAsTheyAre)
+{
+    AddItem("K1", "Key", "7.125");
+    Exec("UPDATE VTestItem SET Note = 'elsewhere', Serial = 9 WHERE Code = 'K1'");
+    VTI.Name = "Renamed";
+    VTI.Count = 3;
+    ASSERT_EQ(Access::VTEST_ITEM.PutFields({ "Name" }), kErrorNone);
+    EXPECT_EQ(
+        Text("SELECT Name || ' ' || Note || ' ' || Count FROM VTestItem WHERE Code = 'K1'"), "Renamed elsewhere 0");
+
+    constexpr std::array<std::string_view, 2> kept { "Note", "Serial" };
+    ASSERT_EQ(Access::VTEST_ITEM.TryUpdateExcept(kept), kErrorNone);
+    EXPECT_EQ(Text("SELECT Note || ' ' || Serial || ' ' || Count FROM VTestItem WHERE Code = 'K1'"), "elsewhere 9 3");
+
+    EXPECT_NE(Access::VTEST_ITEM.PutFields({ "NoSuchField" }), kErrorNone) << "a field the table lacks is refused";
+    EXPECT_EQ(Text("SELECT Name FROM VTestItem WHERE Code = 'K1'"), "Renamed");
 }
 
 TEST_F(FileManagerTest, DuplicateKeyIsRefusedAndReported)

@@ -1,3 +1,4 @@
+#include "platform/sql/database.h"
 #include "platform/volre/current.h"
 #include "platform/volre/error_codes.h"
 #include "platform/volre/globals.h"
@@ -79,6 +80,7 @@ TEST_F(VolreFunctionsTest, LoginFillsTheUserContext)
     EXPECT_EQ(GLO.SiteIDLimited.Get(), 1);
     EXPECT_EQ(GLO.CCY1.Get().str(), "SGD") << "the home currency is the entity's";
     EXPECT_EQ(GLO.CCY2.Get().str(), "SGD");
+    EXPECT_EQ(sql::Database::Login(), "CLERK") << "the connections act as the login";
 
     EXPECT_EQ(Login("GONE"), kErrorLoginBlocked);
     EXPECT_EQ(Login("ASTRAY"), kErrorLoginNoEntity) << "an entity that is missing leaves the currencies unknown";

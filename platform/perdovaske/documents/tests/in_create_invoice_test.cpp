@@ -14,7 +14,7 @@ TEST_F(InCreateInvoiceTest, MakesTheInvoiceOfTheTypesInvoiceType)
     EXPECT_EQ(Text("SELECT TrType || ' ' || Transcode || ' ' || NetAmt || ' ' || Created_by FROM RPTransHdr "
                    "WHERE TRNo = 'INV-2612-0001'"),
         "INV 1 10000000 CLERK");
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'INV'"), 1);
+    EXPECT_EQ(Count("SELECT LastNo FROM INTrNoSeries WHERE TrType = 'INV' AND PeriodID = 202612"), 1);
 }
 
 struct RefusalCase {
@@ -39,7 +39,7 @@ TEST_P(InCreateInvoiceRefusalTest, TellsWhyAndWritesNothing)
     EXPECT_EQ(m_boxes.boxes[0].title, "Create Invoice");
     EXPECT_NE(m_boxes.boxes[0].text.find(c.refusal), std::string::npos) << m_boxes.boxes[0].text;
     EXPECT_EQ(Count("SELECT count(*) FROM RPTransHdr"), 0);
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'INV'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM INTrNoSeries WHERE TrType = 'INV'"), 0) << "no number was taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, InCreateInvoiceRefusalTest,

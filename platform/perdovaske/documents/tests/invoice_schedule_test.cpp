@@ -50,7 +50,7 @@ TEST_F(InvoiceScheduleTest, ARowThatCannotBeMadeStaysDueAndTheOthersAreMade)
     EXPECT_FALSE(PROCESSCREATEINFROMINVSCH2(1));
     EXPECT_EQ(Schedule(), "1 0 ;2 1 GR1-2612-0003;3 0 ");
     EXPECT_EQ(Count("SELECT count(*) FROM INTransHdr WHERE TrType = 'RCV1' AND Sys > 104"), 1);
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'RCV1'"), 3);
+    EXPECT_EQ(Count("SELECT LastNo FROM INTrNoSeries WHERE TrType = 'RCV1' AND PeriodID = 202612"), 3);
     ASSERT_EQ(m_boxes.boxes.size(), 1U);
     EXPECT_EQ(m_boxes.boxes[0].text,
         "1 receipt(s) created: GR1-2612-0003.|Schedule 1 of PO-NONE: the order PO-NONE is not an approved, open "
@@ -66,7 +66,7 @@ TEST_F(InvoiceScheduleTest, AFailedWriteUndoesThatRowAltogether)
     EXPECT_EQ(Schedule(), "1 1 GR1-2612-0003;2 0 ;3 0 ");
     EXPECT_EQ(Count("SELECT count(*) FROM INTransHdr WHERE OrderNo = 'PO-2612-002'"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM INTransDtl WHERE OrderNo = 'PO-2612-002'"), 1);
-    EXPECT_EQ(Count("SELECT LastNo FROM ZVTRType WHERE TrType = 'RCV1'"), 3);
+    EXPECT_EQ(Count("SELECT LastNo FROM INTrNoSeries WHERE TrType = 'RCV1' AND PeriodID = 202612"), 3);
 }
 
 TEST_F(InvoiceScheduleTest, AnUnknownKindIsRefused)

@@ -1,5 +1,6 @@
 #include "platform/perdovaske/documents/tests/document_fixture.h"
 #include "platform/perdovaske/numbering/document_numbering.h"
+#include "platform/server/routines/document_number.h"
 
 #include <set>
 #include <thread>
@@ -23,6 +24,17 @@ TEST_F(NumberingTest, NeverGivesANumberTwiceWhenTheDocumentIsStoredMeanwhile)
     const std::string first = INGETNEWTRNO("RCV1", 202612);
     Exec("UPDATE INTransHdr SET TrNo = ? WHERE SiteID = 'JKT' AND Sys = 104", { Value(first) });
     EXPECT_EQ(INGETNEWTRNO("RCV1", 202612), "GR1-2612-0004");
+}
+
+// The server's own documents (invoices, receipts of invoice schedules) number from the same series, so that a
+// number taken on one side is never taken again on the other.
+TEST_F(NumberingTest, TheServersDocumentsNumberFromTheSameSeries)
+{
+    EXPECT_EQ(INGETNEWTRNO("RCV1", 202612), "GR1-2612-0003");
+    const auto taken = server::documents::TakeDocumentNumber("RCV1", Date::FromYmd(2026, 12, 20));
+    ASSERT_TRUE(taken.IsOk()) << taken.Message();
+    EXPECT_EQ(taken.Value(), "GR1-2612-0004");
+    EXPECT_EQ(INGETNEWTRNO("RCV1 ", 202612), "GR1-2612-0005");
 }
 
 TEST_F(NumberingTest, AnUnknownTypeGetsNoNumber)

@@ -101,6 +101,35 @@ TEST_F(TranslationOnOpenTest, CaptionsPromptsButtonsAndEntriesAreTranslatedKeepi
     EXPECT_EQ(shown.kinds, (std::vector<std::string> { "Kurang", "Lebih" }));
 }
 
+// Titles and captions that the procedure sets once the window is open are translated too; a caption
+// set again in its translated form stays as it is.
+TEST_F(TranslationOnOpenTest, CaptionsSetAfterOpeningAreTranslatedToo)
+{
+    std::string title;
+    std::string button;
+    std::string again;
+    options.on_open = [&](WindowManager& manager) {
+        Window& window = manager.GetWindow();
+        window.SetTitle("Update Reason");
+        window.SetText(window.Control("?OK"), "&Cancel");
+        button = window.Text(window.Control("?OK"));
+        window.SetText(window.Control("?OK"), button);
+        again = window.Text(window.Control("?OK"));
+        title = window.Title();
+    };
+    ScriptedDisplay display;
+    display.Press("?CANCEL");
+    RequestGlobal() = RequestInsert;
+    {
+        DisplayScope scope(display);
+        UpdateReason(options, log);
+    }
+    EXPECT_TRUE(display.Finished()) << display.Account();
+    EXPECT_EQ(title, "Ubah Alasan");
+    EXPECT_EQ(button, "&Batal");
+    EXPECT_EQ(again, "&Batal");
+}
+
 TEST_F(TranslationOnOpenTest, TranslatedEntryStillStoresTheLayoutsValue)
 {
     ASSERT_EQ(Access::ZVREASON.Open(), kErrorNone);
