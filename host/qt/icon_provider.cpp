@@ -20,6 +20,8 @@ struct StandardIcon {
 
 // Names seen in the layouts, by the word they contain.
 constexpr std::array kStandardIcons {
+    StandardIcon { "sortup", QStyle::SP_ArrowUp },
+    StandardIcon { "sortdown", QStyle::SP_ArrowDown },
     StandardIcon { "yes", QStyle::SP_DialogApplyButton },
     StandardIcon { "print", QStyle::SP_FileDialogDetailedView },
     StandardIcon { "cncl", QStyle::SP_DialogCancelButton },

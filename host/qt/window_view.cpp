@@ -335,9 +335,7 @@ QWidget* WindowView::Create(int control, QWidget* parent)
         break;
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
-        if (!definition.icon.empty()) {
-            button->setIcon(IconFor(definition.icon));
-        }
+        button->setIcon(IconFor(m_window.GetProp(control, Prop::Icon).ToText()));
         button->setAutoDefault(false);
         button->setDefault(definition.is_default);
         widget = button;
@@ -731,6 +729,11 @@ void WindowView::Apply(const ControlChange& change)
             break;
         case Prop::Text:
             UpdateText(control, true);
+            break;
+        case Prop::Icon:
+            if (auto* button = dynamic_cast<QPushButton*>(At(control).widget)) {
+                button->setIcon(IconFor(m_window.GetProp(control, Prop::Icon).ToText()));
+            }
             break;
         case Prop::Checked:
             UpdateChecked(control);

@@ -225,6 +225,7 @@ void DocumentList::SetUpDocumentList()
     setup.remove = "?DELETE";
     setup.select = "?SELECT";
     setup.close = "?EXIT";
+    setup.sort_button = "?SORTBUTTON";
     setup.locator = ListLocator { "?LOCATOR", "?BUTTONLOCATORCLEAR", "?SEARCHPROMPT", &m_locator };
     BindFilterNames(m_browse);
     SetUpList(m_browse, *this, setup);
@@ -318,16 +319,26 @@ Byte DocumentList::TakeAccepted()
     TakeDocumentActionAfter(*this, control);
     if (control == m_controls.sort_button) {
         SortByChoice();
+    } else if (control == m_controls.sort_list) {
+        m_browse.ShowSortChoice(ChosenSortField());
     }
     return LevelGoOn;
+}
+
+std::string_view DocumentList::ChosenSortField() const
+{
+    const int choice = GetWindow().Selection(m_controls.sort_list);
+    if (choice >= 1 && choice <= static_cast<int>(kSortChoices.size())) {
+        return kSortChoices[static_cast<std::size_t>(choice - 1)].field;
+    }
+    return {};
 }
 
 void DocumentList::SortByChoice()
 {
     Update();
-    const int choice = GetWindow().Selection(m_controls.sort_list);
-    if (choice >= 1 && choice <= static_cast<int>(kSortChoices.size())) {
-        m_browse.ForceHeaderClick(kSortChoices[static_cast<std::size_t>(choice - 1)].field);
+    if (const std::string_view field = ChosenSortField(); !field.empty()) {
+        m_browse.ForceHeaderClick(field);
     }
     Update();
     Reset(true);

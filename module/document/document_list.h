@@ -152,6 +152,8 @@ private:
     void SetUpDocumentList();
     void FillSortChoices();
     void SortByChoice();
+    // The field of the sort drop list's choice; empty without a choice.
+    std::string_view ChosenSortField() const;
     void ApplyRowOffer(const ActionInputs& inputs);
     void ReadRowType();
     void SetApproveButton();

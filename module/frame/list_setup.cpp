@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kSaveNoFormat = 0;
 constexpr int kKeepRowsWithoutJoin = 3;
+// A list opened on a value (or located by its locator) shows a few rows before it, to show where it stands.
+constexpr int kRowsBeforeLocated = 3;
 
 class SetupFault {
 public:
@@ -116,6 +118,8 @@ bool SetUpList(NqvSql1& list, WindowManager& manager, const ListSetup& setup)
     list.InitSelect(ControlOf(window, setup.select, fault), 0, manager.Request());
     list.InitClose(ControlOf(window, setup.close, fault));
     list.AddToolbarTarget();
+    list.SetSortButton(ControlOf(window, setup.sort_button, fault));
+    list.SetRowsBeforeLocated(kRowsBeforeLocated);
     if (setup.locator && setup.locator->manager != nullptr) {
         list.InitLocator(kLocatorTextSize, ControlOf(window, setup.locator->entry, fault),
             ControlOf(window, setup.locator->clear, fault), ControlOf(window, setup.locator->prompt, fault), 0,

@@ -73,6 +73,8 @@ struct ListSetup {
     std::string_view remove = {};
     std::string_view select = {};
     std::string_view close = {};
+    // The button that applies the chosen sort; it shows the list's sort direction.
+    std::string_view sort_button = {};
     std::optional<ListLocator> locator = {};
     // Load the first page at the end of the set-up (lists whose rows come later leave it to the window).
     bool load = true;

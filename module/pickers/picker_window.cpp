@@ -242,6 +242,7 @@ void PickerWindow::SetUpBrowse()
     setup.remove = name_of(controls.remove);
     setup.select = window.Name(controls.select);
     setup.close = window.Name(controls.close);
+    setup.sort_button = name_of(controls.sort_button);
     setup.locator = ListLocator { .entry = window.Name(controls.locator),
         .clear = window.Name(controls.locator_clear),
         .prompt = window.Name(controls.search_prompt),
@@ -357,18 +358,28 @@ Byte PickerWindow::TakeAccepted()
     const Byte answer = WindowManager::TakeAccepted();
     if (control == m_member.controls.sort_button) {
         SortByChoice();
+    } else if (control == m_member.controls.sort_list) {
+        m_browse->ShowSortChoice(ChosenSortField());
     } else if (m_panel) {
         (void)SupplierPanel::TakeButton(*this, control);
     }
     return answer;
 }
 
+std::string_view PickerWindow::ChosenSortField() const
+{
+    const int choice = GetWindow().Selection(m_member.controls.sort_list);
+    if (choice >= 1 && static_cast<std::size_t>(choice) <= m_member.sorts.size()) {
+        return m_member.sorts[static_cast<std::size_t>(choice - 1)].field;
+    }
+    return {};
+}
+
 void PickerWindow::SortByChoice()
 {
     Update();
-    const int choice = GetWindow().Selection(m_member.controls.sort_list);
-    if (choice >= 1 && static_cast<std::size_t>(choice) <= m_member.sorts.size()) {
-        m_browse->ForceHeaderClick(m_member.sorts[static_cast<std::size_t>(choice - 1)].field);
+    if (const std::string_view field = ChosenSortField(); !field.empty()) {
+        m_browse->ForceHeaderClick(field);
     }
     Update();
     Reset(true);

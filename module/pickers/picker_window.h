@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tv {
@@ -61,6 +62,8 @@ private:
     void AppendConditions();
     void FillSortList();
     void SortByChoice();
+    // The field of the sort drop list's choice; empty without a choice.
+    std::string_view ChosenSortField() const;
     void KeepJoinedBuffers();
     void GiveBackJoinedBuffers();
 

@@ -56,6 +56,9 @@ Byte LineForm::TakeAccepted()
             Post(Event::CloseWindow);
         } else if (name.starts_with("?CALLLOOKUP")) {
             (void)RuleAfter(control);
+        } else if (name == "?EDITEXTRA" && !m_state.IsView()) {
+            // A locked line's extra fields are still kept up to date; the editor writes them itself.
+            (void)RuleAfter(control);
         }
         return answer;
     }
@@ -595,12 +598,7 @@ Byte LineForm::RefuseOverOrder()
     }
     Warn("Receive quantity larger than order quantity (" + Decimal(m_state.MaxReceiveQty).ToText() + " "
         + Unit(INI26.UnitID.str()) + ")");
-    INT2.Qty = Decimal(0);
-    INT2.Qty2 = Decimal(0);
-    INT2.GrossAmt = Decimal(0);
-    INT2.QT = Decimal(0);
-    Redraw();
-    Select("?INT2:QT");
+    ClearQuantities();
     return kStopEvent;
 }
 
@@ -624,27 +622,12 @@ Byte LineForm::QuantityRule()
         return LevelGoOn;
     }
     ComputeQuantities();
-    if (!LookupPrice()) {
-        Warn(line_amounts::kPriceListNotAvailable);
-        INT2.QT = Decimal(0);
-        INT2.Qty = Decimal(0);
-        INT2.Qty2 = Decimal(0);
-        INT2.GrossAmt = Decimal(0);
-        Disable("?OK");
-        Redraw();
+    if (RefreshPriceForQuantity() != LevelGoOn) {
         return kStopEvent;
     }
-    Enable("?OK", !m_read_only);
-    m_state.AcceptedTerms = line_amounts::TermsOfLine(INT2);
     ComputeQuantities();
     Redraw();
-    if (RefuseOverOrder() != LevelGoOn) {
-        PostAccepted("?INT2:QT");
-        return kStopEvent;
-    }
-    RecomputeAmounts();
-    Redraw();
-    return LevelGoOn;
+    return AmountsAfterQuantity();
 }
 
 Byte LineForm::SecondaryQuantityRule()

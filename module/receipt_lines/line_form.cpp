@@ -493,6 +493,9 @@ Byte LineForm::TakeFieldEvent()
             Post(Event::NewSelection, list);
         }
     }
+    if (control == C("?CALCULATOR") && !InAcceptAll() && CalculatorRecompute() != LevelGoOn) {
+        return LevelConsumed;
+    }
     // The details follow the highlighted lot by the lot list itself.
     return WindowManager::TakeFieldEvent();
 }

@@ -155,6 +155,9 @@ private:
     // LookupUnitPrice: the terms of the first price source that applies; false when the price list has no
     // break for the quantity.
     bool LookupPrice();
+    // The price terms again for a new quantity, from the one source that applies; StopEvent when the price
+    // list has no row for it (the quantities are then cleared and OK is off).
+    Byte RefreshPriceForQuantity();
 
     // Shared pieces of the rules.
     enum class StockChange { Order, Location, Trailer };
@@ -164,6 +167,12 @@ private:
     bool ReadOrderLine(std::string_view order, Long line);
     Byte RefuseOverOrder();
     void RecomputeAmounts();
+    // The line's quantities and amounts again after any field event of the calculator button.
+    Byte CalculatorRecompute();
+    // After a new quantity: refuses one above the order line's limit, else computes the amounts again.
+    Byte AmountsAfterQuantity();
+    // A refused quantity: the line keeps none and the operator is back at the quantity.
+    void ClearQuantities();
     void ComputeQuantities();
     void ItemRefused();
     void ItemCleared();

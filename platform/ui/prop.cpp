@@ -16,6 +16,7 @@ constexpr std::array kProps {
     PropInfo { Prop::Checked, "checked", Control, Flag, false },
     PropInfo { Prop::AcceptFilter, "accept-filter", Control, Integer, false },
     PropInfo { Prop::Text, "text", Either, Text, false },
+    PropInfo { Prop::Icon, "icon", Control, Text, false },
     PropInfo { Prop::XPos, "x", Either, Integer, false },
     PropInfo { Prop::YPos, "y", Either, Integer, false },
     PropInfo { Prop::Width, "width", Either, Integer, false },

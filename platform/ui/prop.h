@@ -10,6 +10,7 @@ enum class Prop : int {
     Checked = 0x7A04, // a check box is ticked
     AcceptFilter = 0x7A19, // 1 lets an accepted event of a disabled control through the accepted-event filter
     Text = 0x7C00, // caption of a control, title of the window
+    Icon = 0x7C1D, // a control's icon file; empty gives back the layout's
     XPos = 0x7C02,
     YPos = 0x7C03,
     Width = 0x7C04,

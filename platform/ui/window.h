@@ -184,6 +184,7 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
         std::string sql;
         std::string picture; // set at run time over the layout's
+        std::string icon; // set at run time over the layout's
         std::vector<ListColumn> columns;
         std::vector<ListRow> rows;
         std::vector<std::string> icons;

@@ -103,6 +103,8 @@ Value Window::GetProp(int control, Prop prop, int index) const
         return state.accept_filter;
     case Prop::Text:
         return state.text;
+    case Prop::Icon:
+        return state.icon.empty() ? definition.icon : state.icon;
     case Prop::XPos:
         return state.x;
     case Prop::YPos:
@@ -167,6 +169,9 @@ void Window::SetProp(int control, Prop prop, const Value& value, int index)
         break;
     case Prop::Text:
         state.text = value.ToText();
+        break;
+    case Prop::Icon:
+        state.icon = value.ToText();
         break;
     case Prop::XPos:
         state.x = number;

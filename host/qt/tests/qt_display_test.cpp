@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -223,6 +224,12 @@ INSTANTIATE_TEST_SUITE_P(EveryPropertyKind, PropertyMapping,
         PropertyCase { "ButtonCaption", "?OK", Prop::Text, Value("&Save"), 0,
             [](QtDisplay& shown, TestWindow& form) {
                 return dynamic_cast<QPushButton*>(Widget(shown, form, "?OK"))->text() == QStringLiteral("&Save");
+            } },
+        PropertyCase { "ButtonIconShowsTheSortDirection", "?OK", Prop::Icon, Value("~SortDown.ico"), 0,
+            [](QtDisplay& shown, TestWindow& form) {
+                const QIcon icon = dynamic_cast<QPushButton*>(Widget(shown, form, "?OK"))->icon();
+                const QIcon down = QApplication::style()->standardIcon(QStyle::SP_ArrowDown);
+                return !icon.isNull() && icon.pixmap(16).toImage() == down.pixmap(16).toImage();
             } },
         PropertyCase { "EntryText", "?NAME", Prop::Text, Value("Widget"), 0,
             [](QtDisplay& shown, TestWindow& form) {

@@ -57,6 +57,7 @@ OperatorAction PickerDisplay::NextAction(const Window& window)
         PickerSnapshot snapshot;
         snapshot.procedure = window.ProcedureName();
         snapshot.rows = window.Rows(list_control);
+        snapshot.selection = window.Selection(list_control);
         const int columns = static_cast<int>(window.Columns(list_control).size());
         for (int column = 1; column <= columns; ++column) {
             snapshot.pictures.push_back(window.GetProp(list_control, Prop::ColumnPicture, column).ToText());

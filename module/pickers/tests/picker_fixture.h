@@ -20,6 +20,7 @@ namespace tv::testing {
 struct PickerSnapshot {
     std::string procedure;
     std::vector<ListRow> rows;
+    int selection = 0; // the highlighted row, from 1
     std::vector<std::string> pictures; // per list column, from 1
     std::vector<long> widths;
     std::vector<std::string> headers;

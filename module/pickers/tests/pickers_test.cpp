@@ -487,7 +487,7 @@ TEST_F(PickerTest, SortButtonSortsByTheChosenEntryAndReversesOnRepeat)
     EXPECT_EQ(m_display.snapshots[3].Column(2), (std::vector<std::string>(by_name.rbegin(), by_name.rend())));
 }
 
-TEST_F(PickerTest, SupplierPickerStartsAtTheHeaderSupplier)
+TEST_F(PickerTest, SupplierPickerStartsAtTheHeaderSupplierWithTheRowsBeforeIt)
 {
     Glo.FromSuppGroup = Long { 1 };
     Glo.ToSuppGroup = Long { 3 };
@@ -495,9 +495,12 @@ TEST_F(PickerTest, SupplierPickerStartsAtTheHeaderSupplier)
     m_display.script.In("SelectSuppID2").Press("?EXIT");
     OpenPicker("SelectSuppID2");
     ASSERT_FALSE(m_display.snapshots.empty());
-    const std::vector<std::string> first = m_display.snapshots.back().Column(1);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front(), "S002");
+    const PickerSnapshot& opened = m_display.snapshots.back();
+    const std::vector<std::string> first = opened.Column(1);
+    ASSERT_GE(opened.selection, 2) << "the supplier before the header's is shown too";
+    ASSERT_LE(static_cast<std::size_t>(opened.selection), first.size());
+    EXPECT_EQ(first[static_cast<std::size_t>(opened.selection - 1)], "S002");
+    EXPECT_EQ(first.front(), "S001");
     EXPECT_EQ(m_display.snapshots.back().texts["?LOCATOR"], "S002");
 }
 

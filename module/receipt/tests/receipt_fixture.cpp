@@ -105,6 +105,9 @@ OperatorAction ObservingDisplay::NextAction(const Window& window)
         }
         snapshot.rows = window.Rows(list);
         snapshot.selection = window.Selection(list);
+        if (const int sort_button = window.Find("?SORTBUTTON")) {
+            snapshot.sort_icon = window.GetProp(sort_button, Prop::Icon).ToText();
+        }
         // The document lists' columns; a shorter list (a line's links) has none of them.
         if (window.Columns(list).size() >= static_cast<std::size_t>(kControlTotalColumn)) {
             snapshot.net_amount_width

@@ -30,6 +30,7 @@ struct ListSnapshot {
     long net_amount_width = 0;
     long other_ref_width = 0;
     std::string control_total_picture;
+    std::string sort_icon; // the sort button's icon
 
     const ControlState& At(const std::string& name) const;
     // The list's column `column` (from 1) of every row, as text.

@@ -5,6 +5,7 @@
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/m5torv/m5torv.h"
 #include "platform/ui/layout.h"
+#include "platform/volre/browse/nqv_sql1.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -289,13 +290,14 @@ struct SortCase {
     std::string choice;
     int presses;
     std::vector<std::string> numbers;
+    std::string icon; // the sort button's, showing the direction
 };
 
 class ReceiptListSort
     : public ReceiptListTest
     , public ::testing::WithParamInterface<SortCase> { };
 
-TEST_P(ReceiptListSort, SortButtonSortsByTheChoiceAndReversesOnTheSecondPress)
+TEST_P(ReceiptListSort, SortButtonSortsByTheChoiceAndReversesOnTheSecondPressShowingTheDirection)
 {
     m_display.script.In("TReceipt").ChooseEntry("?SORTLIST", GetParam().choice);
     for (int press = 0; press < GetParam().presses; ++press) {
@@ -305,17 +307,42 @@ TEST_P(ReceiptListSort, SortButtonSortsByTheChoiceAndReversesOnTheSecondPress)
     RunList();
     ASSERT_FALSE(m_display.snapshots.empty());
     EXPECT_EQ(m_display.snapshots.back().Column(8), GetParam().numbers);
+    EXPECT_EQ(m_display.snapshots.front().sort_icon, kSortUpIcon) << "the list opens in ascending date order";
+    EXPECT_EQ(m_display.snapshots.back().sort_icon, GetParam().icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ReceiptListSort,
-    ::testing::Values(SortCase { "No", 1, { "GR/MAN/001", "GR1-2612-0001", "GR1-2612-0002", "GRP-2612-0001" } },
-        SortCase { "No", 2, { "GRP-2612-0001", "GR1-2612-0002", "GR1-2612-0001", "GR/MAN/001" } },
-        SortCase { "Net Amount", 1, { "GRP-2612-0001", "GR1-2612-0002", "GR/MAN/001", "GR1-2612-0001" } }),
+    ::testing::Values(
+        SortCase { "No", 1, { "GR/MAN/001", "GR1-2612-0001", "GR1-2612-0002", "GRP-2612-0001" }, kSortUpIcon },
+        SortCase { "No", 2, { "GRP-2612-0001", "GR1-2612-0002", "GR1-2612-0001", "GR/MAN/001" }, kSortDownIcon },
+        SortCase { "Net Amount", 1, { "GRP-2612-0001", "GR1-2612-0002", "GR/MAN/001", "GR1-2612-0001" }, kSortUpIcon }),
     [](const auto& tested) {
         std::string name = tested.param.choice + std::to_string(tested.param.presses);
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
         return name;
     });
+
+struct SortChoiceCase {
+    std::string choice;
+    std::string icon;
+};
+
+class ReceiptListSortChoice
+    : public ReceiptListTest
+    , public ::testing::WithParamInterface<SortChoiceCase> { };
+
+// Choosing a sort does not sort yet: the button tells whether its press applies the choice or reverses the order.
+TEST_P(ReceiptListSortChoice, SortButtonShowsWhatItsPressWillDo)
+{
+    m_display.script.In("TReceipt").ChooseEntry("?SORTLIST", GetParam().choice).Close();
+    RunList();
+    ASSERT_FALSE(m_display.snapshots.empty());
+    EXPECT_EQ(m_display.snapshots.back().sort_icon, GetParam().icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ReceiptListSortChoice,
+    ::testing::Values(SortChoiceCase { "No", "Refresh.gif" }, SortChoiceCase { "Date", kSortUpIcon }),
+    [](const auto& tested) { return tested.param.choice; });
 
 struct UpdateCase {
     std::string button;

@@ -46,3 +46,26 @@ TEST_F(LineFormTest, LotsUploadedFromTheFormMoveTheLineAndItsAmounts)
 
 } // namespace
 } // namespace tv::testing
+
+namespace tv::testing {
+namespace {
+
+// Receiving by barcode, an order line of a lot item at a lot-controlled rack goes straight to its lots: the
+// lot tab is chosen and the lot window opens for the first lot without the operator asking.
+TEST_F(LineFormTest, InBarcodeModeALotLineOpensItsFirstLotByItself)
+{
+    Exec("UPDATE INItem SET Lot_ = 1 WHERE ItemID = 'BTL-500'");
+    GLO.ReceiptBC = 1;
+    LoadHeader();
+    m_form.script.In("fReceiptDtl").Press("?CALLLOOKUP:4");
+    m_form.script.In("SelectNo_OutStandPO_NoProject").ChooseRowWith("?LIST", "BTL-500").Key(13);
+    m_form.script.In("FINTRANSLOT2").Type("?INTL:LOTID", "LOT-B-01").Type("?INTL:QT", "5").Press("?OK");
+    m_form.script.In("fReceiptDtl").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_TRUE(m_form.last["?LIST"].visible);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransLot WHERE Sys = ? AND LotID = 'LOT-B-01'", { Value(kHeaderSys) }), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransDtl WHERE Sys = ? AND ItemID = 'BTL-500'", { Value(kHeaderSys) }), 1);
+}
+
+} // namespace
+} // namespace tv::testing

@@ -220,6 +220,19 @@ TEST_F(LineFormTest, AStoredLineWithALowerPriceIsLoggedAndBecomesTheItemsLastPri
     EXPECT_EQ(Scalar("SELECT LastPrice FROM INItem WHERE ItemID = 'LBL-ROLL'").ToInt(), 900000000);
 }
 
+// The order line's discount of 100,000 on 100 boxes is 1,000 a box: the line's discount follows its quantity,
+// and a new line that takes the order line's terms as they are logs no price change.
+TEST_F(LineFormTest, ANewQuantityTakesTheOrderLinesDiscountPerBoxAndLogsNoChange)
+{
+    Exec("UPDATE PSTransDtl SET DiscAmt = 1000000000 WHERE SiteID = 'JKT' AND Sys = 1 AND LineNo = 1");
+    LoadHeader();
+    PickBottleOrderLine(m_form.script);
+    m_form.script.In("fReceiptDtl").Type("?INT2:QT", "10").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(Scalar("SELECT DiscAmt FROM INTransDtl WHERE Sys = ?", { Value(kHeaderSys) }).ToInt(), 100000000);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZVExceptionLog"), 0);
+}
+
 TEST_F(LineFormTest, AHigherPriceNeedsTheChangePriceDialog)
 {
     LoadHeader();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 
 namespace tv {
 
@@ -495,8 +496,20 @@ bool NqvSql1::Locate(std::string_view text)
             return false;
         }
     }
+    // A few rows before the located one, read backward from it; fewer than asked for means the list's top.
+    const auto wanted_before = static_cast<std::size_t>(std::max(std::min(m_rows_before_located, m_page_rows - 1), 0));
+    std::vector<BrowseRow> before;
+    if (wanted_before > 0 && !rows.empty()
+        && !ReadRows(*parts, !m_descending, PointOf(rows.front(), false), static_cast<std::int64_t>(wanted_before) + 1,
+            before)) {
+        return false;
+    }
+    const bool at_top = wanted_before > 0 && !rows.empty() && before.size() <= wanted_before;
+    before.resize(std::min(before.size(), wanted_before));
+    const int located_row = static_cast<int>(before.size()) + 1;
+    rows.insert(rows.begin(), std::make_move_iterator(before.rbegin()), std::make_move_iterator(before.rend()));
     m_offset = 0;
-    ShowRows(*parts, std::move(rows), false, 1);
+    ShowRows(*parts, std::move(rows), at_top, located_row);
     return true;
 }
 
@@ -908,6 +921,31 @@ void NqvSql1::ShowPage(int select_row)
     }
     m_window->SetRows(m_list, std::move(shown));
     m_window->SetSelection(m_list, m_page.empty() ? 0 : std::max(select_row, 1));
+    ShowSortDirection();
+}
+
+void NqvSql1::SetSortButton(int button_control)
+{
+    m_sort_button = button_control;
+    ShowSortDirection();
+}
+
+void NqvSql1::ShowSortDirection()
+{
+    if (m_window == nullptr || m_sort_button == 0) {
+        return;
+    }
+    // Unsorted, or with another sort chosen, the button keeps the icon its layout gives it.
+    const bool shows_order = SortIndex() != kNoSort && (m_sort_choice == 0 || m_sort_choice == m_order);
+    const char* icon = !shows_order ? "" : m_descending ? kSortDownIcon : kSortUpIcon;
+    m_window->SetProp(m_sort_button, Prop::Icon, Value(icon));
+}
+
+void NqvSql1::ShowSortChoice(std::string_view name)
+{
+    const SelectField* field = name.empty() ? nullptr : FindSelect(name);
+    m_sort_choice = field != nullptr ? field->number : 0;
+    ShowSortDirection();
 }
 
 void NqvSql1::RowToBuffers(const BrowseRow& row)

@@ -10,6 +10,7 @@
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sizes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ struct BrowseRow {
     std::int64_t rowid = 0;
     ListRow shown;
 };
+
+// The icons of a sort button for a list in ascending and in descending order.
+inline constexpr const char* kSortUpIcon = "~SortUp.ico";
+inline constexpr const char* kSortDownIcon = "~SortDown.ico";
 
 // The SQL browse list: a select over a view's main table and its joined tables, filtered by conditions
 // whose values are always bound, in the order of one of its fields, read one page at a time into the
@@ -58,6 +63,15 @@ public:
     void SetQueue() { }
 
     void SetList(int list_control);
+    // The button that applies a sort: it shows the direction of the list's order whenever a page is shown.
+    void SetSortButton(int button_control);
+    // The field the operator chose to sort by: while it is not the list's order, the sort button shows its
+    // layout's icon (a press applies the choice) instead of the direction (a press reverses it).
+    void ShowSortChoice(std::string_view name);
+
+    // Rows read before a located row, so that the list shows where it stands; the located row stays highlighted.
+    void SetRowsBeforeLocated(int rows) { m_rows_before_located = std::max(rows, 0); }
+
     void SetAlert(int on);
 
     void ResetRows() { m_page.clear(); }
@@ -239,6 +253,7 @@ private:
     const sql::Translation& Translated(const std::string& text);
     void MakeShown(BrowseRow& row);
     void ShowPage(int select_row);
+    void ShowSortDirection();
     void RowToBuffers(const BrowseRow& row);
     void FetchWholeRecord(std::int64_t rowid);
     bool Usable() const;
@@ -255,6 +270,9 @@ private:
     FileManager* m_main = nullptr;
     std::string m_alias;
     int m_list = 0;
+    int m_sort_button = 0;
+    int m_sort_choice = 0; // select number of the chosen sort, 0 = none
+    int m_rows_before_located = 0;
     int m_page_rows = 20;
     std::vector<SelectField> m_select;
     std::vector<QueueField> m_queue;

@@ -184,6 +184,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, BrowseLocate,
         // Beyond the last value the list stands on the last row.
         LocateCase { "ZZZ", "R-003" }));
 
+struct LocatedContextCase {
+    std::string typed;
+    std::vector<std::string> page; // four rows a page, at most two before the located row
+    int highlighted;
+    // Paging back from there: the rows before the page, or nothing when the page is the list's top.
+    std::vector<std::string> page_before;
+};
+
+class BrowseLocateInContext
+    : public BrowseList
+    , public ::testing::WithParamInterface<LocatedContextCase> { };
+
+TEST_P(BrowseLocateInContext, ShowsRowsBeforeTheLocatedRowAndKeepsItHighlighted)
+{
+    const LocatedContextCase& tested = GetParam();
+    ReceiptList list;
+    list.SetRows(4);
+    list.SetRowsBeforeLocated(2);
+    SetUpList(list);
+    ASSERT_TRUE(list.ForceHeaderClick("INT4:TrNo"));
+    TypeLocator(list, tested.typed);
+    ASSERT_EQ(list.LastError(), "");
+    EXPECT_EQ(Numbers(list), tested.page);
+    EXPECT_EQ(list.Selected(), tested.highlighted);
+    EXPECT_EQ(INT4.TrNo.Trimmed(), tested.page[static_cast<std::size_t>(tested.highlighted - 1)]);
+    list.PreviousPage();
+    EXPECT_EQ(Numbers(list), tested.page_before.empty() ? tested.page : tested.page_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, BrowseLocateInContext,
+    ::testing::Values(
+        LocatedContextCase { "O'", { "A\\B", "A_C", "O'BRIEN", "R-001" }, 3, { "100%", "A\\B", "A_C", "O'BRIEN" } },
+        // Fewer rows before than asked for: the page is the list's top.
+        LocatedContextCase { "A_", { "100%", "A\\B", "A_C", "O'BRIEN" }, 3, {} },
+        LocatedContextCase { "100%", { "100%", "A\\B", "A_C", "O'BRIEN" }, 1, {} },
+        // Beyond the last value: the last row, with the rows before it.
+        LocatedContextCase { "ZZZ", { "O'BRIEN", "R-001", "R-003" }, 3, { "100%", "A\\B", "A_C", "O'BRIEN" } }),
+    [](const auto& tested) { return "Case" + std::to_string(tested.index); });
+
 TEST_F(BrowseList, LocatesADateThroughTheLocatorPictureAndClears)
 {
     ReceiptList list;
