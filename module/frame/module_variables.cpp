@@ -3,7 +3,8 @@
 namespace tv {
 
 constinit ModuleGlo Glo;
-constinit SharedGlobal<CString<11>> LastLineLocation;
+// Not constinit: not every compiler builds its text member at compile time.
+SharedGlobal<CString<11>> LastLineLocation;
 constinit std::atomic<Byte> ModuleInitDone { 0 };
 constinit std::atomic<Byte> ModuleKillDone { 0 };
 
