@@ -166,11 +166,7 @@ Byte HeaderLineList::CallUpdate(Byte request)
 
 void HeaderLineList::AfterLineForm(Byte request, Byte response)
 {
-    if (request == RequestChange && response == ResponseCompleted) {
-        const int row = Selected();
-        ResetQueue();
-        SelectRow(row);
-    }
+    KeepRowAfterChange(request, response);
     if (DocumentLocked()) {
         return;
     }
@@ -222,11 +218,7 @@ Byte HeaderRemarksList::CallUpdate(Byte request)
     GlobalRequest = request;
     FINADDREMARKS();
     const Byte response = GlobalResponse;
-    if (request == RequestChange && response == ResponseCompleted) {
-        const int row = Selected();
-        ResetQueue();
-        SelectRow(row);
-    }
+    KeepRowAfterChange(request, response);
     return response;
 }
 

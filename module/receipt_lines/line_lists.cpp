@@ -88,16 +88,6 @@ bool DocumentOpen()
     return INT4.Approved != 1 && INT4.Void_ != 1 && GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") != 1;
 }
 
-// A completed change keeps the list on the row that was changed.
-void KeepPlace(NqvSql1& list, Byte request, Byte response)
-{
-    if (request == RequestChange && response == ResponseCompleted) {
-        const int row = list.Selected();
-        list.ResetQueue();
-        list.SelectRow(row);
-    }
-}
-
 // The line the lists belong to; read each time a list reads, so a form that primes the next line needs no
 // new conditions.
 void BindLineNames(NqvSql1& list)
@@ -165,7 +155,7 @@ Byte LotList::CallUpdate(Byte request)
         NotBuiltYet("the lot form");
     }
     const Byte response = GlobalResponse;
-    KeepPlace(*this, request, response);
+    KeepRowAfterChange(request, response);
     if (!m_host.InAcceptAll()) {
         // Whatever the lot form answered: the line always ends with the quantity of its stored lots.
         FollowLots();
@@ -265,7 +255,7 @@ Byte LotDetailList::CallUpdate(Byte request)
     GlobalRequest = RequestShown(request, m_showing);
     FINTRANSLOTDTL(Decimal(INTL.Qty).ToDouble(), m_host.ListValues().QtyUnitText, INI26.Unit2.Trimmed());
     const Byte response = GlobalResponse;
-    KeepPlace(*this, request, response);
+    KeepRowAfterChange(request, response);
     GlobalResponse = response;
     return response;
 }
@@ -306,7 +296,7 @@ Byte LineRemarksList::CallUpdate(Byte request)
     GlobalRequest = request;
     FINADDREMARKSDTL();
     const Byte response = GlobalResponse;
-    KeepPlace(*this, request, response);
+    KeepRowAfterChange(request, response);
     GlobalResponse = response;
     return response;
 }

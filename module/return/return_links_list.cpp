@@ -113,11 +113,7 @@ public:
         GlobalRequest = request;
         fReceiptRetDtl();
         const Byte response = GlobalResponse;
-        if (request == RequestChange && response == ResponseCompleted) {
-            const int row = Selected();
-            ResetQueue();
-            SelectRow(row);
-        }
+        KeepRowAfterChange(request, response);
         return response;
     }
 

@@ -397,6 +397,15 @@ void NqvSql1::RefreshRowFromTable()
     RowToBuffers(row);
 }
 
+void NqvSql1::KeepRowAfterChange(Byte request, Byte response)
+{
+    if (request == RequestChange && response == ResponseCompleted) {
+        const int row = Selected();
+        ResetQueue();
+        SelectRow(row);
+    }
+}
+
 void NqvSql1::ResetQueue()
 {
     if (!Usable()) {

@@ -149,6 +149,9 @@ public:
     void RefreshRowFromTable();
     // Reads the page again, keeping the highlighted row number.
     void ResetQueue();
+    // After a form answered `response` to `request`: a completed change reads the page again and stays on the row
+    // that was changed.
+    void KeepRowAfterChange(Byte request, Byte response);
     void NextPage();
     void PreviousPage();
     // Locates the first row whose sort field reaches `text`; false (nothing changed) when it is not a value.
