@@ -13,8 +13,6 @@ namespace tv {
 
 namespace {
 
-constexpr Byte kStopEvent = LevelConsumed;
-
 constexpr const char* kLineHasLots
     = "select 1 where exists (select 1 from DBA.INTransLot where SiteID = ? and Sys = ? and LineNo = ?)";
 constexpr const char* kItemLot = "select Lot_ from DBA.INItem where ItemID = ?";
@@ -219,7 +217,7 @@ Byte LineForm::OrderNoRule()
         } else if (GetWindow().IsVisible(C("?CALLLOOKUP:5"))) {
             Select("?CALLLOOKUP:5");
         }
-        return kStopEvent;
+        return LevelConsumed;
     }
     if (SameText(INT2.OrderNo.str(), m_state.SavedOrderNo.str()) && INT2.OrderLineNo == m_state.SavedOrderLineNo) {
         return LevelGoOn;
@@ -243,7 +241,7 @@ Byte LineForm::OrderNoRule()
     const std::string order_project = VSO.ProjectID.Trimmed();
     if (order_project != INT4.ProjectID.Trimmed()) {
         Select("?INT2:ORDERNO");
-        return kStopEvent;
+        return LevelConsumed;
     }
     TakeOrderLine();
     return LevelGoOn;
@@ -373,7 +371,7 @@ Byte LineForm::OrderLineRule(bool from_button)
                 INT2.OrderLineNo = VSO.LineNo;
             } else {
                 Select("?INT2:ORDERLINENO");
-                return kStopEvent;
+                return LevelConsumed;
             }
         }
     }
@@ -508,7 +506,7 @@ Byte LineForm::LocationRule()
         Disable("?OK");
         INT2.LocationID = m_state.SavedLocationID.str();
         Redraw();
-        return kStopEvent;
+        return LevelConsumed;
     }
     // The line's lots belong to the location they were received at: a line that has lots keeps its
     // location until the operator removes them in the lots list.
@@ -599,7 +597,7 @@ Byte LineForm::RefuseOverOrder()
     Warn("Receive quantity larger than order quantity (" + Decimal(m_state.MaxReceiveQty).ToText() + " "
         + Unit(INI26.UnitID.str()) + ")");
     ClearQuantities();
-    return kStopEvent;
+    return LevelConsumed;
 }
 
 Byte LineForm::LocationLookupRule()
@@ -623,7 +621,7 @@ Byte LineForm::QuantityRule()
     }
     ComputeQuantities();
     if (RefreshPriceForQuantity() != LevelGoOn) {
-        return kStopEvent;
+        return LevelConsumed;
     }
     ComputeQuantities();
     Redraw();
@@ -644,7 +642,7 @@ Byte LineForm::SecondaryQuantityRule()
             INT2.Qty = Decimal(0);
             Redraw();
             Select("?INT2:QTY2");
-            return kStopEvent;
+            return LevelConsumed;
         }
         if (qty2 < Decimal(m_state.MaxReceiveQty)) {
             const Decimal converted = Decimal::FromDouble(INGETCONVUNIT(
@@ -656,7 +654,7 @@ Byte LineForm::SecondaryQuantityRule()
                 INT2.Qty = Decimal(0);
                 Redraw();
                 Select("?INT2:QTY2");
-                return kStopEvent;
+                return LevelConsumed;
             }
         }
         INT2.Qty = INT2.Qty2;
@@ -674,7 +672,7 @@ Byte LineForm::SecondaryQuantityRule()
         // An unread quantity received is no reason to let more in: the line waits for a readable one.
         if (received.failed) {
             Select("?INT2:QTY2");
-            return kStopEvent;
+            return LevelConsumed;
         }
         const Decimal limit = Decimal(m_state.OrderQty2) + Decimal(m_state.OrderQty2Tol) - received.value.ToDecimal();
         if (Decimal(INT2.Qty2) > limit) {
@@ -687,7 +685,7 @@ Byte LineForm::SecondaryQuantityRule()
             m_state.Qty2Entered = 1;
             PostAccepted("?INT2:QT");
             Select("?INT2:QTY2");
-            return kStopEvent;
+            return LevelConsumed;
         }
     }
     PostAccepted("?INT2:QT");

@@ -15,8 +15,6 @@ namespace tv {
 
 namespace {
 
-constexpr Byte kStopEvent = LevelConsumed;
-
 constexpr const char* kHeaderApproved
     = "select 1 where exists (select 1 from DBA.INTransHdr where SiteID = ? and Sys = ? and approved = 1)";
 constexpr const char* kHeaderVoid
@@ -58,16 +56,16 @@ Byte LineForm::OkChecks()
 {
     if (HeaderHas(kHeaderApproved) || GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1) {
         Say(m_kind.approved_text, "", Icon::None);
-        return kStopEvent;
+        return LevelConsumed;
     }
     if (HeaderHas(kHeaderVoid)) {
         Say(m_kind.void_text, "", Icon::None);
-        return kStopEvent;
+        return LevelConsumed;
     }
     INT2.Changed_by = GLO.CurrentLogin.Get().Trimmed();
     auto stop_at = [this](std::string_view name) {
         Select(name);
-        return kStopEvent;
+        return LevelConsumed;
     };
     if (INT2.ItemID.Trimmed().empty()) {
         return stop_at(GLO.ReceiptBC == 2 ? "?INT2:BARCODE" : "?INT2:ITEMID");
@@ -80,7 +78,7 @@ Byte LineForm::OkChecks()
     }
     if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && GLO.ReceiptBC != 0
         && (INT2.OrderNo.Trimmed().empty() || INT2.OrderLineNo == 0)) {
-        return kStopEvent;
+        return LevelConsumed;
     }
     if (Decimal(INT2.QT) == Decimal(0)) {
         return stop_at("?INT2:QT");

@@ -14,8 +14,6 @@ void ReadLineExtraValue(int field);
 
 namespace {
 
-constexpr Byte kStopEvent = LevelConsumed;
-
 constexpr const char* kNormalLine = "select 1 where exists (select 1 from DBA.INTransDtl where SiteID = ? and Sys = ? "
                                     "and LineNo = ? and LineType = 'N')";
 
@@ -174,7 +172,7 @@ Byte LineForm::AddTrailerRule()
         if (NegativeStockRefused(StockChange::Trailer)) {
             m_state.Loc.AddTrailer = 0;
             Redraw();
-            return kStopEvent;
+            return LevelConsumed;
         }
         INT2.LineType = "T";
         INT2.OrderLineNo = 0;
@@ -375,7 +373,7 @@ Byte LineForm::ExtraFieldRule(int field, bool in_front)
     }
     LineValue(field) = "";
     Redraw();
-    return kStopEvent;
+    return LevelConsumed;
 }
 
 Byte LineForm::ExtraLookupRule(int field, bool in_front)
@@ -435,7 +433,7 @@ Byte LineForm::CsvRule()
     // The upload's lots need the line stored first; a new line is stored here, and removed again with its
     // lots when the operator cancels the form.
     if (!StoreLine()) {
-        return kStopEvent;
+        return LevelConsumed;
     }
     const Decimal qt_before(INT2.QT);
     const Decimal qty_before(INT2.Qty);
@@ -471,7 +469,7 @@ Byte LineForm::PriceRule(const std::string& name)
         }
         line_amounts::PutTerms(INT2, m_state.AcceptedTerms);
         Redraw();
-        return stop ? kStopEvent : LevelGoOn;
+        return stop ? LevelConsumed : LevelGoOn;
     };
     if (name == "?INT2:UNITPRICE") {
         if (const Byte answer = refuse(line_amounts::CheckUnitPrice(terms.unit_price, m_state.PriceDefaults), false);
@@ -504,7 +502,7 @@ Byte LineForm::PriceRule(const std::string& name)
         }
         INT2.NetAmt = check.net_amount;
         Redraw();
-        return check.accepted ? LevelGoOn : kStopEvent;
+        return check.accepted ? LevelGoOn : LevelConsumed;
     } else {
         return LevelGoOn;
     }
