@@ -1,7 +1,7 @@
+#include "module/document_lines/line_form.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/line_amounts/line_tax_tables.h"
 #include "module/line_amounts/price_limits.h"
-#include "module/receipt_lines/line_form.h"
 #include "platform/perdovaske/currency_conversion.h"
 #include "platform/perdovaske/unit_conversion.h"
 #include "platform/volre/globals.h"

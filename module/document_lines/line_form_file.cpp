@@ -1,4 +1,4 @@
-#include "module/receipt_lines/line_form_file.h"
+#include "module/document_lines/line_form_file.h"
 
 #include "platform/volre/records.h"
 

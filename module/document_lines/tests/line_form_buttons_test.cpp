@@ -1,5 +1,5 @@
 // The line form's buttons that open sibling windows, driven as the operator presses them.
-#include "module/receipt_lines/tests/line_form_fixture.h"
+#include "module/document_lines/tests/line_form_fixture.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 

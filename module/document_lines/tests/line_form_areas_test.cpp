@@ -1,4 +1,4 @@
-#include "module/receipt_lines/tests/line_form_fixture.h"
+#include "module/document_lines/tests/line_form_fixture.h"
 #include "platform/m5torv/m5torv.h"
 #include "platform/volre/globals.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "module/document_lines/line_form_file.h"
+#include "module/document_lines/line_form_kind.h"
+#include "module/document_lines/line_form_locals.h"
+#include "module/document_lines/line_form_state.h"
+#include "module/document_lines/line_lists.h"
 #include "module/frame/access_rights.h"
 #include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/price_lookup.h"
-#include "module/receipt_lines/line_form_file.h"
-#include "module/receipt_lines/line_form_kind.h"
-#include "module/receipt_lines/line_form_locals.h"
-#include "module/receipt_lines/line_form_state.h"
-#include "module/receipt_lines/line_lists.h"
 #include "platform/ui/message_box.h"
 #include "platform/volre/browse/file_drop_class.h"
 #include "platform/volre/framework/window_manager.h"
@@ -211,5 +211,8 @@ private:
     Long m_opening_height = 0;
     bool m_sized_posted = false;
 };
+
+// Runs the line form of the kind on the thread's document and line buffers, as the kind's procedure.
+void RunLineForm(const LineFormKind& kind, const LineFormState& arguments);
 
 } // namespace tv

@@ -1,11 +1,10 @@
-#include "module/receipt_lines/line_form.h"
+#include "module/document_lines/line_form.h"
 
 #include "module/frame/governed_events.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/module_variables.h"
 #include "module/frame/procedures.h"
 #include "module/frame/settings.h"
-#include "module/receipt_lines/line_form_areas.h"
 #include "platform/volre/current.h"
 #include "platform/volre/error_class.h"
 #include "platform/volre/framework/record_binding.h"
@@ -44,12 +43,6 @@ constexpr std::array<std::string_view, 43> kHistoryControls { "?INT2:ORDERNO", "
     "?INT2:STRING2", "?INT2:STRING3", "?INT2:STRING4", "?INT2:NUMERIC1", "?INT2:STRING1:2", "?INT2:STRING2:2",
     "?INT2:STRING3:2", "?INT2:STRING4:2", "?INT2:NUMERIC1:2", "?INT2:LENGTH_", "?INT2:WIDTH_", "?INT2:HEIGHT",
     "?INT2:DIAMETER", "?INT2:MINUS_", "?INT2:REASONID" };
-
-ProcedureViews& FormViews()
-{
-    static ProcedureViews views(std::string(ReceiptLineKind().procedure), [] {});
-    return views;
-}
 
 } // namespace
 
@@ -575,24 +568,14 @@ Byte LineForm::TakeCloseEvent()
     return answer;
 }
 
-void fReceiptDtl(Short header_request, Short use_price_list, Short price_held, Short use_order, Short order_per_line,
-    Short use_project, Long price_version)
+void RunLineForm(const LineFormKind& kind, const LineFormState& arguments)
 {
-    LineFormState arguments;
-    arguments.HeaderRequest = header_request;
-    arguments.UsePriceList = use_price_list;
-    arguments.PriceHeld = price_held;
-    arguments.UseOrder = use_order;
-    arguments.OrderPerLine = order_per_line;
-    arguments.UseProject = use_project;
-    arguments.PriceVersion = price_version;
     RecordBinding binding;
     for (Record* record :
         std::initializer_list<Record*> { &INT2, &INT4, &INL, &INI26, &ZVS, &ZVD1, &ZVD3, &ZVD4, &ZVD5 }) {
         binding.AddRecord(*record);
     }
-    const LineFormKind& kind = ReceiptLineKind();
-    RunWindowProcedure<LineForm>(kind.procedure, &FormViews(), kind.resource, &binding, kind, arguments, binding);
+    RunWindowProcedure<LineForm>(kind.procedure, kind.views, kind.resource, &binding, kind, arguments, binding);
 }
 
 } // namespace tv

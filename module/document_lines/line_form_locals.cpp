@@ -1,6 +1,6 @@
-#include "module/receipt_lines/line_form_locals.h"
+#include "module/document_lines/line_form_locals.h"
 
-#include "module/receipt_lines/line_form_state.h"
+#include "module/document_lines/line_form_state.h"
 #include "platform/volre/records.h"
 
 namespace tv {

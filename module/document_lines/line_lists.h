@@ -35,9 +35,6 @@ struct LineListKind {
     LotFormCall lot_form = nullptr; // FINTRANSLOT2 for receipts
 };
 
-// The receipt line form's lists.
-const LineListKind& ReceiptLineLists();
-
 // The line form's values the lists read; the form keeps them current (they change with the item and the
 // order line).
 struct LineListValues {

@@ -1,7 +1,8 @@
 // The line form's lists on a window laid out as the line form lays them out, driven by a scripted operator
 // against the demo database.
+#include "module/document_lines/line_lists.h"
 #include "module/receipt/tests/receipt_fixture.h"
-#include "module/receipt_lines/line_lists.h"
+#include "module/receipt_lines/receipt_line_kind.h"
 #include "platform/ui/resources.h"
 #include "platform/volre/framework/record_binding.h"
 #include "platform/volre/framework/window_manager.h"

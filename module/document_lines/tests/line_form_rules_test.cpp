@@ -1,4 +1,4 @@
-#include "module/receipt_lines/tests/line_form_fixture.h"
+#include "module/document_lines/tests/line_form_fixture.h"
 #include "platform/volre/framework/window_manager.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"

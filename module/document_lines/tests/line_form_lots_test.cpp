@@ -1,5 +1,5 @@
 // The line form with its lot list, end to end: a lot added to a stored line moves the line's quantity.
-#include "module/receipt_lines/tests/line_form_fixture.h"
+#include "module/document_lines/tests/line_form_fixture.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 

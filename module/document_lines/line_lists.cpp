@@ -1,9 +1,9 @@
-#include "module/receipt_lines/line_lists.h"
+#include "module/document_lines/line_lists.h"
 
 #include "module/document/stored_header.h"
+#include "module/document_lines/line_quantity.h"
 #include "module/frame/list_setup.h"
 #include "module/frame/not_built_yet.h"
-#include "module/receipt_lines/line_quantity.h"
 #include "platform/perdovaske/lots/lot_forms.h"
 #include "platform/perdovaske/numbering/add_remarks.h"
 #include "platform/ui/message_box.h"
@@ -104,12 +104,6 @@ int ControlOf(WindowManager& manager, std::string_view name)
 }
 
 } // namespace
-
-const LineListKind& ReceiptLineLists()
-{
-    static const LineListKind kind { "fReceiptDtl", "SQL16", &FINTRANSLOT2 };
-    return kind;
-}
 
 // --- lots ---
 

@@ -1,4 +1,4 @@
-#include "module/receipt_lines/line_form_areas.h"
+#include "module/receipt_lines/receipt_line_areas.h"
 
 #include <array>
 

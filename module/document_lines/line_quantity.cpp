@@ -1,4 +1,4 @@
-#include "module/receipt_lines/line_quantity.h"
+#include "module/document_lines/line_quantity.h"
 
 #include "platform/perdovaske/unit_conversion.h"
 #include "platform/sql/connection.h"

@@ -1,7 +1,7 @@
+#include "module/document_lines/line_form.h"
 #include "module/frame/module_variables.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/settings.h"
-#include "module/receipt_lines/line_form.h"
 #include "platform/perdovaske/unit_conversion.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"

@@ -1,6 +1,6 @@
+#include "module/document_lines/line_form.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/not_built_yet.h"
-#include "module/receipt_lines/line_form.h"
 #include "platform/perdovaske/lines/line_procedures.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/lookups/volre_lookups.h"

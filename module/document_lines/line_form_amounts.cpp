@@ -1,8 +1,8 @@
+#include "module/document_lines/line_form.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/line_amounts/line_discount.h"
 #include "module/line_amounts/line_quantities.h"
 #include "module/line_amounts/line_tax_tables.h"
-#include "module/receipt_lines/line_form.h"
 #include "platform/volre/records.h"
 
 namespace tv {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/frame/access_rights.h"
+#include "platform/volre/framework/window_procedure.h"
 
 #include <string_view>
 
@@ -26,9 +27,8 @@ struct LineFormKind {
     std::string_view void_text;
     // The lists' kind: the lot form and the remarks list's name.
     const LineListKind* lists = nullptr;
+    // The procedure's view set-up, once per thread.
+    ProcedureViews* views = nullptr;
 };
-
-// The goods receipt's line form.
-const LineFormKind& ReceiptLineKind();
 
 } // namespace tv
