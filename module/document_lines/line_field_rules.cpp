@@ -200,10 +200,8 @@ bool LineForm::NegativeStockRefused(StockChange change)
 
 bool LineForm::ReadOrderLine(std::string_view order, Long line)
 {
-    VSO.TRNo = std::string(order);
-    VSO.LineNo = line;
-    VSO.TransCode = m_kind.order_trans_code;
-    return Access::VSO_OUTSTANDING.TryFetch(VSO.KEY1) == 0;
+    m_order_line = m_kind.read_order_line(order, line, m_kind.order_trans_code);
+    return m_order_line.has_value();
 }
 
 Byte LineForm::OrderNoRule()
@@ -211,7 +209,10 @@ Byte LineForm::OrderNoRule()
     if (InAcceptAll()) {
         return LevelGoOn;
     }
-    if (GlobalResponse == ResponseCancelled) {
+    // Only this form's own order lookup, just cancelled, stops the rule: whatever another window last
+    // answered says nothing about the order number.
+    const bool lookup_cancelled = std::exchange(m_order_lookup_cancelled, false);
+    if (lookup_cancelled) {
         if (GetWindow().IsVisible(C("?CALLLOOKUP:4"))) {
             Select("?CALLLOOKUP:4");
         } else if (GetWindow().IsVisible(C("?CALLLOOKUP:5"))) {
@@ -226,19 +227,16 @@ Byte LineForm::OrderNoRule()
     const Byte limited = GLO.SiteIDLimited;
     bool acceptable = !refused && ReadOrderLine(INT2.OrderNo.Trimmed(), INT2.OrderLineNo);
     acceptable
-        = acceptable && (limited == 0 || (limited == 1 && SameText(VSO.SiteID.str(), GLO.CurrentSiteID.Get().str())));
-    acceptable = acceptable && VSO.UseDropshipment == 0;
+        = acceptable && (limited == 0 || (limited == 1 && SameText(m_order_line->site, GLO.CurrentSiteID.Get().str())));
+    acceptable = acceptable && !m_order_line->drop_shipment;
     if (!acceptable) {
         INT2.OrderNo = m_state.SavedOrderNo.str();
         INT2.OrderLineNo = m_state.SavedOrderLineNo;
-        VSO2.TRNo = INT2.OrderNo.str();
-        VSO2.LineNo = INT2.OrderLineNo;
-        VSO2.TransCode = m_kind.order_trans_code;
-        (void)Access::VSO_OUTSTANDING2.TryFetch(VSO2.KEY1);
+        (void)ReadOrderLine(INT2.OrderNo.Trimmed(), INT2.OrderLineNo);
         Redraw();
         return LevelGoOn;
     }
-    const std::string order_project = VSO.ProjectID.Trimmed();
+    const std::string order_project = std::string(TrimRight(m_order_line->project));
     if (order_project != INT4.ProjectID.Trimmed()) {
         Select("?INT2:ORDERNO");
         return LevelConsumed;
@@ -249,16 +247,18 @@ Byte LineForm::OrderNoRule()
 
 void LineForm::TakeOrderLine()
 {
-    INT2.OrderLineNo = VSO.LineNo;
-    INT2.ItemID = VSO.ItemID.str();
-    INT2.UnitID = VSO.UnitID.str();
+    const DocumentOrderLine order = *m_order_line;
+    INT2.OrderLineNo = order.line_no;
+    INT2.ItemID = order.item;
+    INT2.UnitID = order.unit;
     m_state.SavedUnitID = INT2.UnitID.str();
-    INT2.Remarks = VSO.Remarks.str();
-    INT2.LineType = VSO.LineType.str();
+    INT2.Remarks = order.remarks;
+    INT2.LineType = order.line_type;
     Disable("?INT2:LINETYPE");
-    if (PassThroughSql({ kCopyRemarks,
-                           { Value("PS"), Value(VSO.SiteID.Trimmed()), Value(VSO.Sys), Value(VSO.LineNo), Value("IN"),
-                               Value(INT2.SiteID.Trimmed()), Value(INT2.Sys), Value(INT2.LineNo) } })
+    if (PassThroughSql(
+            { kCopyRemarks,
+                { Value("PS"), Value(std::string(TrimRight(order.site))), Value(order.sys), Value(order.line_no),
+                    Value("IN"), Value(INT2.SiteID.Trimmed()), Value(INT2.Sys), Value(INT2.LineNo) } })
             .failed) {
         // The box has been shown; the line goes on without the order line's remarks.
     }
@@ -270,7 +270,7 @@ void LineForm::TakeOrderLine()
     SetReadOnly("?INT2:LOCATIONID", false);
     Enable("?CALLLOOKUP:2");
     ComputeQuantities();
-    INT2.ProjectID = VSO.ProjectID.str();
+    INT2.ProjectID = order.project;
     INT2.SetNonNull(INT2.ProjectID);
     ZVP2.ProjectID = INT2.ProjectID.str();
     (void)Access::ZVPROJECTS.TryFetch(ZVP2.KEY1);
@@ -278,24 +278,27 @@ void LineForm::TakeOrderLine()
     INT2.ShippingQty = INT2.QT;
     INT2.SetNonNull(INT2.ShippingUnit);
     INT2.SetNonNull(INT2.ShippingQty);
-    INT2.Description = VSO.Description.str();
-    INT2.Length_ = VSO.Length_;
-    INT2.Width_ = VSO.Width_;
-    INT2.Height = VSO.Height;
-    INT2.Diameter = VSO.Diameter;
-    ApplyTrailerDefaults();
-    m_state.Loc.OutstandingQty = Decimal(VSO.QtyOutStanding);
-    m_state.Loc.Tolerance = Decimal(INI26.TolerancePct) * Decimal(VSO.Qty) / Decimal(100);
-    m_state.MaxReceiveQty = Decimal(VSO.QtyOutStanding) + Decimal(m_state.Loc.Tolerance);
+    INT2.Description = order.description;
+    INT2.Length_ = order.length;
+    INT2.Width_ = order.width;
+    INT2.Height = order.height;
+    INT2.Diameter = order.diameter;
+    if (m_kind.receipt_controls) {
+        ApplyTrailerDefaults();
+    }
+    if (m_kind.limit == LineLimit::Outstanding) {
+        m_state.Loc.OutstandingQty = order.open_qty;
+        m_state.Loc.Tolerance = Decimal(INI26.TolerancePct) * order.qty / Decimal(100);
+        m_state.MaxReceiveQty = order.open_qty + Decimal(m_state.Loc.Tolerance);
+    } else {
+        SetReturnLimits();
+    }
     // The order line's terms restated per line unit in the document's currency: the defaults and what the
     // line opens with.
-    VSO2.TRNo = INT2.OrderNo.str();
-    VSO2.LineNo = INT2.OrderLineNo;
-    VSO2.TransCode = m_kind.order_trans_code;
-    if (const auto order
-        = line_amounts::ReadOrderLine(Access::VSO_OUTSTANDING2, INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
+    if (const auto terms_row
+        = line_amounts::ReadOrderLine(m_kind.terms_view(), INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
         const line_amounts::PriceTerms terms
-            = line_amounts::TermsFromOrderLine(line_amounts::SiblingConversions(), PriceInput(), *order);
+            = line_amounts::TermsFromOrderLine(line_amounts::SiblingConversions(), PriceInput(), *terms_row);
         line_amounts::PutTerms(INT2, terms);
         m_state.PriceDefaults = terms;
         m_state.AcceptedTerms = terms;
@@ -311,15 +314,15 @@ void LineForm::TakeOrderLine()
     }
     Disable("?CALLLOOKUP");
     Disable("?CALLLOOKUP:BARCODE");
-    if (GLO.ReceiptBC != 0) {
+    if (m_kind.entry_mode() != 0) {
         Hide("?LOC:ADDTRAILER");
         Disable("?CALLLOOKUP:4");
         Disable("?CALLLOOKUP:5");
     }
     PostAccepted("?INT2:QT");
-    PST1.SiteID = VSO.SiteID.str();
-    PST1.Sys = VSO.Sys;
-    PST1.LineNo = VSO.LineNo;
+    PST1.SiteID = order.site;
+    PST1.Sys = order.sys;
+    PST1.LineNo = order.line_no;
     if (Access::PSTRANSDTL.TryFetch(PST1.KEY1) == 0) {
         INT2.String1 = PST1.String1.str();
         INT2.String2 = PST1.String2.str();
@@ -328,8 +331,7 @@ void LineForm::TakeOrderLine()
         INT2.Numeric1 = PST1.Numeric1;
     }
     PostAccepted("?INT2:QT");
-    (void)Access::VSO_OUTSTANDING2.TryFetch(VSO2.KEY1);
-    if (m_state.LotItem == 1 && GLO.ReceiptBC != 0) {
+    if (m_state.LotItem == 1 && m_kind.entry_mode() != 0) {
         GetWindow().SetProp(C("?CURRENTTAB"), Prop::Selected, Value(3));
         PostAccepted("?INSERT");
     } else {
@@ -341,10 +343,11 @@ void LineForm::TakeOrderLine()
 Byte LineForm::OrderLookupRule()
 {
     Update();
-    VSO.TRNo = INT2.OrderNo.str();
     if (Run(1, RequestSelect) == ResponseCompleted) {
-        INT2.OrderNo = VSO.TRNo.str();
-        INT2.OrderLineNo = VSO.LineNo;
+        INT2.OrderNo = m_kind.chosen_order_no();
+        INT2.OrderLineNo = m_kind.chosen_order_line();
+    } else {
+        m_order_lookup_cancelled = true;
     }
     Reset(true);
     if (!InAcceptAll()) {
@@ -357,18 +360,14 @@ Byte LineForm::OrderLineRule(bool from_button)
 {
     if (from_button) {
         Update();
-        VSO.LineNo = INT2.OrderLineNo;
         if (Run(2, RequestSelect) == ResponseCompleted) {
-            INT2.OrderLineNo = VSO.LineNo;
+            INT2.OrderLineNo = m_kind.chosen_order_line();
         }
     } else if (!InAcceptAll()
         && (INT2.OrderLineNo != 0 || GetWindow().GetProp(C("?INT2:ORDERLINENO"), Prop::Required).IsTrue())) {
-        VSO.TRNo = INT2.OrderNo.str();
-        VSO.LineNo = INT2.OrderLineNo;
-        VSO.TransCode = m_kind.order_trans_code;
-        if (Access::VSO_OUTSTANDING.TryFetch(VSO.KEY1) != 0) {
+        if (!ReadOrderLine(INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
             if (Run(2, RequestSelect) == ResponseCompleted) {
-                INT2.OrderLineNo = VSO.LineNo;
+                INT2.OrderLineNo = m_kind.chosen_order_line();
             } else {
                 Select("?INT2:ORDERLINENO");
                 return LevelConsumed;
@@ -469,8 +468,8 @@ void LineForm::SetLotLine(bool lots)
         SetReadOnly("?INT2:QT", true);
         Show("?TAB:3");
         Show("?GROUPLOTDTL", m_state.settings.lot_details);
-        Show("?CSV");
-        Enable("?CSV", m_state.settings.use_csv_lot == 1);
+        Show("?CSV", m_kind.receipt_controls);
+        Enable("?CSV", m_kind.receipt_controls && m_state.settings.use_csv_lot == 1);
         m_state.LotItem = 1;
     } else {
         SetReadOnly("?INT2:QT", false);
@@ -526,7 +525,7 @@ Byte LineForm::LocationRule()
         Select("?INT2:LOCATIONID");
         return finish();
     };
-    const bool negative = NegativeStockRefused(StockChange::Location);
+    const bool negative = m_kind.receipt_controls && NegativeStockRefused(StockChange::Location);
     INL.LocationID = location;
     const bool found = Access::INLOCATION.TryFetch(INL.KEY1) == 0;
     if (negative || !found || INL.Blocked != 0 || INL.LocationType == 2) {
@@ -536,8 +535,8 @@ Byte LineForm::LocationRule()
     const bool warehouse = Access::INWAREHOUSE.TryFetch(INW.KEY1) == 0;
     const std::string code = INW.ID.Trimmed();
     if (!warehouse || !SameText(INW.SiteID.str(), INT2.SiteID.str())
-        || !SameText(INW.EntityID.str(), INT4.EntityID.str()) || code < m_state.RangeLoc1.Trimmed()
-        || code > m_state.RangeLoc2.Trimmed()) {
+        || !SameText(INW.EntityID.str(), INT4.EntityID.str())
+        || (m_kind.receipt_controls && (code < m_state.RangeLoc1.Trimmed() || code > m_state.RangeLoc2.Trimmed()))) {
         return refuse(true);
     }
     INI26.ItemID = INT2.ItemID.str();
@@ -565,22 +564,26 @@ Byte LineForm::LocationRule()
         if (m_state.LotItem == 1) {
             FollowCancelRule();
         }
-        if (m_state.UsesOrderLine() && ReadOrderLine(INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
-            INT2.QT = VSO.QTOutStanding;
-            INT2.Qty = VSO.QtyOutStanding;
+        if (m_kind.limit == LineLimit::Outstanding && m_state.UsesOrderLine()
+            && ReadOrderLine(INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
+            INT2.QT = m_order_line->open_qt;
+            INT2.Qty = m_order_line->open_qty;
             // A part of the ordered quantity in the secondary unit; an order line of no quantity has none.
             const bool has_unit2 = !INI26.Unit2.Trimmed().empty();
-            const auto share = Decimal::TryDivide(Decimal(VSO.QtyOutStanding), Decimal(VSO.Qty));
+            const auto share = Decimal::TryDivide(m_order_line->open_qty, m_order_line->qty);
             INT2.Qty2 = Decimal(INT2.Qty) != Decimal(0) && has_unit2 && share ? *share * Decimal(m_state.OrderQty2)
                                                                               : Decimal(0);
         }
         SetLotLine(false);
     }
+    if (m_kind.limit == LineLimit::ReturnableAndStock) {
+        SetReturnLimits();
+    }
     ComputeQuantities();
-    if (RefuseOverOrder() != LevelGoOn) {
+    if (RefuseOverLimit() != LevelGoOn) {
         return finish();
     }
-    if (m_state.LotItem == 1 && GLO.ReceiptBC != 0) {
+    if (m_state.LotItem == 1 && m_kind.entry_mode() != 0) {
         GetWindow().SetProp(C("?CURRENTTAB"), Prop::Selected, Value(3));
         PostAccepted("?INSERT");
     }
@@ -589,8 +592,11 @@ Byte LineForm::LocationRule()
     return finish();
 }
 
-Byte LineForm::RefuseOverOrder()
+Byte LineForm::RefuseOverLimit()
 {
+    if (m_kind.limit == LineLimit::ReturnableAndStock) {
+        return RefuseOverStock();
+    }
     if (!m_state.UsesOrderLine() || Decimal(INT2.Qty) <= Decimal(m_state.MaxReceiveQty)) {
         return LevelGoOn;
     }
@@ -634,7 +640,13 @@ Byte LineForm::SecondaryQuantityRule()
     const std::string inventory = INI26.UnitID.Trimmed();
     const std::string unit2 = INI26.Unit2.Trimmed();
     const bool unit2_is_inventory = !unit2.empty() && unit2 == inventory;
-    if (unit2_is_inventory) {
+    if (unit2_is_inventory && m_kind.limit == LineLimit::ReturnableAndStock) {
+        INT2.Qty = INT2.Qty2;
+        Redraw("?INT2:QTY");
+        if (RefuseOverStock() != LevelGoOn) {
+            return LevelConsumed;
+        }
+    } else if (unit2_is_inventory) {
         const Decimal qty2 = INT2.Qty2;
         if (qty2 > Decimal(m_state.MaxReceiveQty) && m_state.UsesOrderLine()) {
             Warn("Maximum outstanding order quantity = " + Decimal(m_state.MaxReceiveQty).ToText() + " " + inventory);
@@ -674,7 +686,10 @@ Byte LineForm::SecondaryQuantityRule()
             Select("?INT2:QTY2");
             return LevelConsumed;
         }
-        const Decimal limit = Decimal(m_state.OrderQty2) + Decimal(m_state.OrderQty2Tol) - received.value.ToDecimal();
+        // A return's server answer is what the line may still give back; a receipt's what was received.
+        const Decimal limit = m_kind.limit == LineLimit::ReturnableAndStock
+            ? received.value.ToDecimal()
+            : Decimal(m_state.OrderQty2) + Decimal(m_state.OrderQty2Tol) - received.value.ToDecimal();
         if (Decimal(INT2.Qty2) > limit) {
             Warn("Maximum outstanding order secondary quantity = " + limit.ToText() + " " + unit2);
             INT2.Qty2 = Decimal(0);

@@ -21,7 +21,7 @@ namespace tv {
 namespace {
 
 // The tables the form reads and writes, opened with the window in this order and closed in the same order.
-std::array<RelationManager*, 37> FormRelations()
+std::array<RelationManager*, 40> FormRelations()
 {
     return { &Relate::APGLGROUP, &Relate::APSUPPLIERTAXGROUP, &Relate::DUMMYTOTALS, &Relate::INGLGROUP, &Relate::INITEM,
         &Relate::INITEMBALANCE, &Relate::INLOCATION, &Relate::INPRICELIST, &Relate::INTAXDETAIL, &Relate::INTAXGROUP,
@@ -31,7 +31,7 @@ std::array<RelationManager*, 37> FormRelations()
         &Relate::ZVDETAIL4, &Relate::ZVENTITY, &Relate::ZVPERIOD, &Relate::ZVPROJECTS, &Relate::ZVSETUP,
         &Relate::ZVTRTYPE, &Relate::ZVTAXTYPE, &Relate::VINITEMBALANCE, &Relate::VPROJECTITEMS,
         &Relate::VSO_OUTSTANDING, &Relate::VSO_OUTSTANDING2, &Relate::VSUMINTRANSLOT, &Relate::PSTRANSHDR,
-        &Relate::ZVPROJECTITEM };
+        &Relate::ZVPROJECTITEM, &Relate::VRETURN_PS, &Relate::VRETURN_PS2, &Relate::ZVREASON };
 }
 
 // The line-field controls whose value key 734 recalls from the last saved line, with the field they show.
@@ -62,7 +62,8 @@ const LineListValues& LineForm::ListValues() const
     m_list_values.UsePriceList = m_state.UsePriceList;
     m_list_values.PriceHeld = m_state.PriceHeld;
     m_list_values.UseOrder = m_state.UseOrder;
-    m_list_values.LotLimit = Decimal(m_state.MaxReceiveQty);
+    m_list_values.LotLimit
+        = Decimal(m_kind.limit == LineLimit::ReturnableAndStock ? m_state.LocationLimit : m_state.MaxReceiveQty);
     m_list_values.UnitSetID = m_state.UnitSetID.Trimmed();
     m_list_values.QtyUnitText = m_state.Loc.QtyUnitText.Trimmed();
     return m_list_values;
@@ -156,9 +157,9 @@ Byte LineForm::Init()
     SetQuantityPictures();
     SetOrderControls();
     if (m_state.IsInsert()) {
-        if (GLO.ReceiptBC == 1) {
+        if (m_kind.entry_mode() == 1) {
             SetFirstField(C("?INT2:ITEMID"));
-        } else if (GLO.ReceiptBC == 2) {
+        } else if (m_kind.entry_mode() == 2) {
             SetFirstField(C("?INT2:BARCODE"));
         }
         PrimeLineControls();
@@ -218,7 +219,7 @@ void LineForm::ReadSettings()
 {
     LineFormSettings& settings = m_state.settings;
     if (!m_state.IsView()) {
-        settings.quick_form = GetConfig("IN_QuickForm1", Value(0)) == "1";
+        settings.quick_form = GetConfig(m_kind.quick_form_key, Value(0)) == "1";
         SetBatchInsert(settings.quick_form);
     }
     auto number = [](std::string_view key) {
@@ -235,7 +236,7 @@ void LineForm::ReadSettings()
 
 void LineForm::SetQuantityPictures()
 {
-    const bool four = ConfigIs("IN_QtyFormat1", Value("2"), "4");
+    const bool four = ConfigIs(m_kind.qty_format_key, Value("2"), "4");
     const Value entry(four ? "@n25.4" : "@n25.2");
     const Value shown(four ? "@n-25.4" : "@n-25.2");
     Window& window = GetWindow();
@@ -258,10 +259,10 @@ void LineForm::SetOrderControls()
         SetReadOnly("?INT2:ITEMID", true);
         Disable("?CALLLOOKUP");
         Hide(m_state.OrderPerLine != 0 ? "?CALLLOOKUP:5" : "?CALLLOOKUP:4");
-        Show("?POGROUP");
+        ShowOrderGroup(true);
     } else {
         window.Hide(C("?INT2:ORDERNO:PROMPT"), C("?CALLLOOKUP:5"));
-        Hide("?POGROUP");
+        ShowOrderGroup(false);
     }
     Hide("?CHANGEUNITID");
 }
@@ -308,6 +309,29 @@ void LineForm::SetUpUnitDrop()
     m_unit_drop.AddField("INU3:UnitID");
     m_unit_drop.AddUpdateField("INU3:UnitID", "INT2:UnitID");
     AddItem(m_unit_drop);
+    if (m_kind.reason_trans != 0) {
+        m_reason_drop.Init(C("?LOC:REASON"), Access::ZVREASON, "ZVRS:KEY1");
+        m_reason_drop.AddRange("ZVRS:Trans", ExpressionBindings::Getter([this] { return Value(m_kind.reason_trans); }));
+        m_reason_drop.AddField("ZVRS:Description");
+        m_reason_drop.AddUpdateField("ZVRS:Number", "INT2:ReasonID");
+        m_reason_drop.AddUpdateField("ZVRS:Description", "LOC:REASON");
+        AddItem(m_reason_drop);
+        ShowStoredReason();
+    }
+}
+
+void LineForm::ShowStoredReason()
+{
+    // A stored line opens with its own reason shown; a new one has none yet.
+    m_state.Loc.Reason = "";
+    if (INT2.ReasonID == 0) {
+        return;
+    }
+    ZVRS.Trans = m_kind.reason_trans;
+    ZVRS.Number = INT2.ReasonID;
+    if (Access::ZVREASON.TryFetch(ZVRS.KEY1) == 0) {
+        m_state.Loc.Reason = ZVRS.Description.str();
+    }
 }
 
 void LineForm::SetUpLists()
@@ -539,6 +563,7 @@ Byte LineForm::TakeCompleted()
         }
         m_state.Loc.QtyUnitText = "";
         m_state.Loc.UserDefinedDesc = "";
+        m_state.Loc.Reason = "";
         m_tax_rows.reset();
         Redraw();
     }
@@ -566,6 +591,20 @@ Byte LineForm::TakeCloseEvent()
         RecomputeAmounts();
     }
     return answer;
+}
+
+LineFormState LineFormArguments(Short header_request, Short use_price_list, Short price_held, Short use_order,
+    Short order_per_line, Short use_project, Long price_version)
+{
+    LineFormState arguments;
+    arguments.HeaderRequest = header_request;
+    arguments.UsePriceList = use_price_list;
+    arguments.PriceHeld = price_held;
+    arguments.UseOrder = use_order;
+    arguments.OrderPerLine = order_per_line;
+    arguments.UseProject = use_project;
+    arguments.PriceVersion = price_version;
+    return arguments;
 }
 
 void RunLineForm(const LineFormKind& kind, const LineFormState& arguments)

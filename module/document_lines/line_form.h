@@ -87,6 +87,9 @@ private:
 
     void Disable(std::string_view name) { Enable(name, false); }
 
+    // The outstanding-order group, which only the receipt's window shows.
+    void ShowOrderGroup(bool shown) { Show("?POGROUP", shown && m_kind.receipt_controls); }
+
     void SetReadOnly(std::string_view name, bool on);
     void Select(std::string_view name);
     void PostAccepted(std::string_view name);
@@ -105,6 +108,7 @@ private:
     void ReadLocationRange();
     void SetDiscountGroups();
     void SetUpUnitDrop();
+    void ShowStoredReason();
     void SetUpLists();
     // Priming of a changed line, its price terms and the read-only rule.
     bool PrimeChangedLine();
@@ -164,8 +168,14 @@ private:
     bool NegativeStockRefused(StockChange change);
     // Takes the order line the VSO buffer holds into the line.
     void TakeOrderLine();
+    // Reads the order line into m_order_line; false when the kind's order view has no such row.
     bool ReadOrderLine(std::string_view order, Long line);
-    Byte RefuseOverOrder();
+    // Refuses a quantity over the kind's limit (the order line's outstanding quantity, or what is returnable
+    // and what the location holds), the quantities cleared; LevelGoOn when it is within.
+    Byte RefuseOverLimit();
+    Byte RefuseOverStock();
+    // A return line's return limit, location limit and allow-minus flag for its order line and location.
+    void SetReturnLimits();
     void RecomputeAmounts();
     // The line's quantities and amounts again after any field event of the calculator button.
     Byte CalculatorRecompute();
@@ -201,6 +211,11 @@ private:
     // The tax rows of the line as last computed, written when the line is stored.
     std::optional<std::vector<line_amounts::TaxRow>> m_tax_rows;
     FileDropClass m_unit_drop;
+    FileDropClass m_reason_drop;
+    // The order line last read through the kind's order view.
+    std::optional<DocumentOrderLine> m_order_line;
+    // The order lookup was just cancelled: the order rule that follows it stops.
+    bool m_order_lookup_cancelled = false;
     bool m_name_pushed = false;
     bool m_relations_open = false;
     bool m_fifo_open = false;
@@ -211,6 +226,10 @@ private:
     Long m_opening_height = 0;
     bool m_sized_posted = false;
 };
+
+// The form state of the procedure's seven arguments.
+LineFormState LineFormArguments(Short header_request, Short use_price_list, Short price_held, Short use_order,
+    Short order_per_line, Short use_project, Long price_version);
 
 // Runs the line form of the kind on the thread's document and line buffers, as the kind's procedure.
 void RunLineForm(const LineFormKind& kind, const LineFormState& arguments);

@@ -81,7 +81,7 @@ void LineForm::ClearQuantities()
 
 Byte LineForm::AmountsAfterQuantity()
 {
-    if (RefuseOverOrder() != LevelGoOn) {
+    if (RefuseOverLimit() != LevelGoOn) {
         PostAccepted("?INT2:QT");
         return LevelConsumed;
     }
@@ -106,7 +106,7 @@ Byte LineForm::RefreshPriceForQuantity()
     switch (line_amounts::ChoosePriceSource(input)) {
     case line_amounts::PriceSource::OrderLine:
         if (const auto order
-            = line_amounts::ReadOrderLine(Access::VSO_OUTSTANDING2, INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
+            = line_amounts::ReadOrderLine(m_kind.terms_view(), INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
             take(line_amounts::TermsFromOrderLine(conversions, input, *order), true);
         }
         break;
@@ -157,8 +157,7 @@ Byte LineForm::RefreshPriceForQuantity()
 bool LineForm::LookupPrice()
 {
     const line_amounts::PriceLookupInput input = PriceInput();
-    const auto quote
-        = line_amounts::LookupUnitPrice(line_amounts::SiblingConversions(), input, Access::VSO_OUTSTANDING2);
+    const auto quote = line_amounts::LookupUnitPrice(line_amounts::SiblingConversions(), input, m_kind.terms_view());
     if (!quote) {
         return !(line_amounts::ChoosePriceSource(input) == line_amounts::PriceSource::PriceList
             && Decimal(INT2.QT) != Decimal(0));

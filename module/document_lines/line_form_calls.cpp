@@ -30,16 +30,16 @@ Byte LineForm::Run(UShort number, Byte request)
     return CallLookup(number, request, [this, number] {
         switch (number) {
         case 1:
-            CallModuleProcedure("SELECTNO_PO");
+            CallModuleProcedure(m_kind.order_lookup);
             break;
         case 2:
-            CallModuleProcedure("SELECTLINE_PO");
+            CallModuleProcedure(m_kind.order_line_lookup);
             break;
         case 3:
             IN_CHOOSE_ITEM2(m_state.PriceVersion);
             break;
         case 5:
-            CallModuleProcedure("SELECTLOCATIONWITHCALCULATE");
+            CallModuleProcedure(m_kind.location_lookup);
             break;
         case 6:
             TZVDETAIL1();
@@ -62,8 +62,19 @@ Byte LineForm::Run(UShort number, Byte request)
 
 void LineForm::CallChangeUnit()
 {
-    CallModuleProcedure("ChangeUnitID", Decimal(m_state.MaxReceiveQty).ToDouble(),
-        std::string_view(m_state.UnitSetID.Trimmed()), std::string_view(m_state.Loc.QtyUnitText.Trimmed()));
+    const std::string unit_set = m_state.UnitSetID.Trimmed();
+    const std::string unit = m_state.Loc.QtyUnitText.Trimmed();
+    if (m_kind.limit == LineLimit::ReturnableAndStock) {
+        // The dialog's limits are whole numbers by its interface; it is handed them rounded down.
+        auto whole = [](const Decimal& value) {
+            return static_cast<Long>(value.ToDouble());
+        };
+        CallModuleProcedure("ChangeUnitIDReturn", m_state.AllowMinus, whole(Decimal(m_state.ReturnLimit)),
+            whole(Decimal(m_state.LocationLimit)), std::string_view(unit_set), std::string_view(unit));
+        return;
+    }
+    CallModuleProcedure(
+        "ChangeUnitID", Decimal(m_state.MaxReceiveQty).ToDouble(), std::string_view(unit_set), std::string_view(unit));
 }
 
 Byte LineForm::ChangePriceRule()
@@ -73,7 +84,7 @@ Byte LineForm::ChangePriceRule()
     auto real = [](const Decimal& value) {
         return value.ToDouble();
     };
-    CallModuleProcedure("ChangePriceReceive", real(defaults.unit_price), defaults.discount_mode,
+    CallModuleProcedure(m_kind.change_price, real(defaults.unit_price), defaults.discount_mode,
         real(defaults.percentages[0]), real(defaults.percentages[1]), real(defaults.percentages[2]),
         real(defaults.percentages[3]), real(defaults.percentages[4]), real(defaults.discount_amount),
         m_state.UsePriceList, m_state.UseOrder);

@@ -15,6 +15,7 @@ LineFormLocalsBinding::LineFormLocalsBinding(LineFormLocals& locals)
     Add("LOC:TOLERANCE", locals.Tolerance);
     Add("LOC:USERDEFINEDLABEL", locals.UserDefinedLabel);
     Add("LOC:USERDEFINEDDESC", locals.UserDefinedDesc);
+    Add("LOC:REASON", locals.Reason);
 }
 
 bool LineFormState::UsesOrderLine() const

@@ -21,6 +21,7 @@ bool LineForm::PrimeChangedLine()
         Disable(name);
     }
     m_state.SavedLocationID = INT2.LocationID.str();
+    m_state.OpeningLocationID = INT2.LocationID.str();
     m_state.SavedOrderNo = INT2.OrderNo.str();
     m_state.SavedOrderLineNo = INT2.OrderLineNo;
     INL.LocationID = INT2.LocationID.str();
@@ -56,7 +57,9 @@ bool LineForm::PrimeChangedLine()
     }
     ING.ID = INI26.GL_GroupID.str();
     const bool group_found = item_found && Access::INGLGROUP.TryFetch(ING.KEY1) == 0;
-    if (INT2.LineType.Trimmed() == "T" && item_found && INI26.ItemType == 3 && group_found
+    if (!m_kind.receipt_controls) {
+        // The return's Minus_ is the line's below-zero mark and its ReasonID the reason: no allocation here.
+    } else if (INT2.LineType.Trimmed() == "T" && item_found && INI26.ItemType == 3 && group_found
         && (ING.X == 0 || ING.X == 6)) {
         Show("?TAB:4");
         if (m_state.settings.use_trailer_type) {
@@ -91,6 +94,10 @@ bool LineForm::PrimeChangedLine()
         INU3.UnitID = INI26.Unit2.str();
         m_state.Unit2InUnitSet = Access::INUNITSETDTL.TryFetch(INU3.FK3) == 0 ? 1 : 0;
     }
+    m_state.OpeningQty = INT2.Qty;
+    if (m_kind.limit == LineLimit::ReturnableAndStock) {
+        SetReturnLimits();
+    }
     if (!PrimeChangedPriceTerms()) {
         return false;
     }
@@ -109,14 +116,13 @@ bool LineForm::PrimeChangedPriceTerms()
     const line_amounts::Conversions& conversions = line_amounts::SiblingConversions();
     const line_amounts::PriceLookupInput input = PriceInput();
     if (m_state.UsesOrderLine()) {
-        VSO2.TRNo = INT2.OrderNo.str();
-        VSO2.LineNo = INT2.OrderLineNo;
-        VSO2.TransCode = m_kind.order_trans_code;
         if (const auto order
-            = line_amounts::ReadOrderLine(Access::VSO_OUTSTANDING2, INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
-            m_state.Loc.OutstandingQty = Decimal(VSO2.QtyOutStanding) + Decimal(INT2.Qty);
-            m_state.Loc.Tolerance = Decimal(INI26.TolerancePct) * Decimal(VSO2.Qty) / Decimal(100);
-            m_state.MaxReceiveQty = Decimal(m_state.Loc.OutstandingQty) + Decimal(m_state.Loc.Tolerance);
+            = line_amounts::ReadOrderLine(m_kind.terms_view(), INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
+            if (m_kind.limit == LineLimit::Outstanding) {
+                m_state.Loc.OutstandingQty = Decimal(VSO2.QtyOutStanding) + Decimal(INT2.Qty);
+                m_state.Loc.Tolerance = Decimal(INI26.TolerancePct) * Decimal(VSO2.Qty) / Decimal(100);
+                m_state.MaxReceiveQty = Decimal(m_state.Loc.OutstandingQty) + Decimal(m_state.Loc.Tolerance);
+            }
             m_state.PriceDefaults = line_amounts::TermsFromOrderLine(conversions, input, *order);
         }
         if (INI26.PriceByUnit2 == 1) {
@@ -126,7 +132,7 @@ bool LineForm::PrimeChangedPriceTerms()
     }
     if (m_state.UseOrder == 1) {
         GetWindow().Hide(C("?INT2:ORDERNO:PROMPT"), C("?CALLLOOKUP:5"));
-        Hide("?POGROUP");
+        ShowOrderGroup(false);
     }
     switch (line_amounts::ChoosePriceSource(input)) {
     case line_amounts::PriceSource::LastPrice:
@@ -159,7 +165,8 @@ bool LineForm::LineIsReadOnly() const
 {
     const std::optional<Short> period = CurrentPeriodStatus();
     const bool closed_period = period.has_value() && (*period == 1 || *period == 2);
-    const bool held = m_state.UsePriceList == 1 && m_state.PriceHeld == 1 && m_state.UseOrder == 0
+    const bool held = m_state.UsePriceList == 1 && m_state.PriceHeld == 1
+        && (m_state.UseOrder == 0 || m_kind.held_price_locks_order_lines)
         && !(INI26.PriceByUnit2 == 1 && m_state.Unit2InUnitSet == 0);
     return INT4.Approved == 1 || closed_period || held || INT4.Void_ == 1
         || GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1;
@@ -187,7 +194,7 @@ void LineForm::ApplyReadOnly()
             "?CALLLOOKUP:6", "?CALLLOOKUP:7", "?CALLLOOKUP:8", "?CALLLOOKUP:9", "?CALLLOOKUP:10", "?CALLLOOKUP:11",
             "?CALLLOOKUP:12", "?INT2:DESCRIPTION", "?INT2:DISCPCT_", "?INT2:DISCAMT", "?INT2:DISCPCT", "?INT2:DISCPCT2",
             "?INT2:DISCPCT3", "?INT2:DISCPCT4", "?INT2:DISCPCT5", "?INT2:UNITPRICE", "?INT2:QT", "?INT2:QTY2",
-            "?INT2:UNITID", "?INT2:ROUNDING", "?INT2:REMARKS", "?UPD_ITEM", "?SUBPRICEGROUP" }) {
+            "?INT2:UNITID", "?INT2:ROUNDING", "?INT2:REMARKS", "?UPD_ITEM", "?SUBPRICEGROUP", "?LOC:REASON" }) {
         Disable(name);
     }
     Hide("?CHPRICE");

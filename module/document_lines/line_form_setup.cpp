@@ -159,7 +159,7 @@ void LineForm::ShowExtraFields()
         Show("?ZVS:DTL2NAME");
         Show("?INT2:NUMERIC1");
     }
-    const Byte entry = GLO.ReceiptBC;
+    const Byte entry = m_kind.entry_mode();
     if (entry == 0 || entry == 1) {
         window.Hide(C("?INT2:BARCODE:PROMPT"), C("?CALLLOOKUP:BARCODE"));
         Show("?INT2:ITEMID:PROMPT");
@@ -215,10 +215,10 @@ void LineForm::PrimeLineControls()
         } else {
             Hide("?CALLLOOKUP:5");
         }
-        Show("?POGROUP");
+        ShowOrderGroup(true);
     } else {
         window.Hide(C("?INT2:ORDERNO:PROMPT"), C("?CALLLOOKUP:5"));
-        Hide("?POGROUP");
+        ShowOrderGroup(false);
     }
     for (const std::string_view name :
         { "?CHANGEUNITID", "?TAB:2", "?TAB:3", "?GROUPLOTDTL", "?TAB:4", "?TAB5", "?TAB6", "?PLERROR", "?CSV" }) {
@@ -236,7 +236,7 @@ void LineForm::PrimeLineControls()
     m_state.SavedItemID = "";
     m_state.SavedBarcode = "";
     m_state.UnitSetID = "";
-    const std::string default_location = GetConfig("IN_Default_LocID_1", Value(0));
+    const std::string default_location = GetConfig(m_kind.default_location_key, Value(0));
     if (default_location == "1") {
         INT2.LocationID = INI26.LocationID.str();
     } else if (default_location == "2") {
@@ -273,13 +273,13 @@ void LineForm::PrimeLineControls()
         Show("?LOC:ADDTRAILER");
         INT2.LineType = "N";
         Disable("?INT2:LINETYPE");
-        if (GLO.ReceiptBC == 1) {
+        if (m_kind.entry_mode() == 1) {
             SetReadOnly("?INT2:ITEMID", false);
             Enable("?INT2:ITEMID");
             Select("?INT2:ITEMID");
             Disable("?CALLLOOKUP");
             Hide("?CALLLOOKUP");
-        } else if (GLO.ReceiptBC != 0) {
+        } else if (m_kind.entry_mode() != 0) {
             SetReadOnly("?INT2:BARCODE", false);
             Enable("?INT2:BARCODE");
             Select("?INT2:BARCODE");

@@ -19,11 +19,12 @@ struct LineFormLocals {
     Dec<19, 4> Tolerance; // LOC:TOLERANCE
     CString<51> UserDefinedLabel;
     CString<501> UserDefinedDesc;
+    CString<101> Reason; // LOC:REASON, the chosen return reason's description
 };
 
 // The settings the form reads when it starts.
 struct LineFormSettings {
-    bool quick_form = false; // "IN_QuickForm1"
+    bool quick_form = false; // "IN_QuickForm1" (the kind's key)
     Short use_csv_lot = 0; // "IN_UseCsvRcvLot"
     Short extra_in_front = 0; // "Extrafield_infront"
     Short allocate_trailer = 0; // "IN_AllocateTrailer"
@@ -64,6 +65,14 @@ struct LineFormState {
     Short PriceListApplies = 0;
 
     Dec<19, 4> MaxReceiveQty;
+    // A return line's limits, in the inventory unit: what may still be returned of the received order line
+    // and what the location holds, each with the line's opening quantity; and whether the location may go
+    // below zero.
+    Dec<19, 4> ReturnLimit;
+    Dec<19, 4> LocationLimit;
+    Short AllowMinus = 0;
+    Dec<19, 4> OpeningQty;
+    CString<11> OpeningLocationID;
     Dec<19, 4> OrderQty2;
     Dec<19, 4> OrderQty2Tol;
     Dec<19, 4> LastBreak; // the last price-list break used

@@ -15,13 +15,10 @@ constexpr const char* kLineHasLots
 constexpr const char* kItemLot = "select Lot_ from DBA.INItem where ItemID = ?";
 constexpr const char* kCheckNegativeLot = "select \"DBA\".IN_CheckNegativeLot(?, ?, ?)";
 constexpr const char* kTaxedGroup = "select 1 where exists (select 1 from DBA.INTaxDetail where ID = ? and Rate <> 0)";
-constexpr const char* kOrderHasItem
-    = "select 1 where exists (select 1 from DBA.vSO_Outstanding where TRNo = ? and ItemID = ?)";
-constexpr const char* kOrderLineOfItem = "select first LineNo from DBA.vSO_Outstanding where TRNo = ? and ItemID = ? "
-                                         "order by LineNo";
-// The outstanding order lines a document of the header's party and terms may take.
+// Over the kind's order view (a name of this module, never the operator's): the order lines a document of the
+// header's party and terms may take.
 constexpr const char* kMatchingOrderLines
-    = " from DBA.vSO_Outstanding where TransCode = 51 and coalesce(ProjectID, '') = ? and CurrencyID = ? and "
+    = " where TransCode = 51 and coalesce(ProjectID, '') = ? and CurrencyID = ? and "
       "SuppID = ? and TOP_ID = ? and TaxCalc = ? and TRDate <= ? and EntityID = ? and (? = 0 or SiteID = ?) and "
       "ItemID = ?";
 
@@ -39,7 +36,7 @@ std::vector<Value> MatchingValues()
 
 void LineForm::FocusItemEntry()
 {
-    Select(GLO.ReceiptBC == 2 ? "?INT2:BARCODE" : "?INT2:ITEMID");
+    Select(m_kind.entry_mode() == 2 ? "?INT2:BARCODE" : "?INT2:ITEMID");
 }
 
 void LineForm::ItemRefused()
@@ -64,7 +61,7 @@ void LineForm::ItemCleared()
 
 void LineForm::RefreshLineItemBuffer()
 {
-    if (GLO.ReceiptBC == 2) {
+    if (m_kind.entry_mode() == 2) {
         INI26.Barcode = INT2.Barcode.str();
         if (Access::INITEM.TryFetch(INI26.KEY3) != 0) {
             INI26.Clear();
@@ -133,7 +130,7 @@ void LineForm::ApplyLineItem()
         m_state.Unit2InUnitSet = Access::INUNITSETDTL.TryFetch(INU3.FK3) == 0 ? 1 : 0;
         INI26 = item;
     }
-    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && GLO.ReceiptBC != 0 && INT2.OrderLineNo == 0) {
+    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && m_kind.entry_mode() != 0 && INT2.OrderLineNo == 0) {
         MatchOrderLine();
         return;
     }
@@ -155,14 +152,18 @@ void LineForm::MatchOrderLine()
     Long line = 0;
     bool any = false;
     if (m_state.OrderPerLine == 0 && !INT2.OrderNo.Trimmed().empty()) {
+        const std::string view = " from DBA." + std::string(m_kind.order_view_name);
         const std::vector<Value> values { Value(INT2.OrderNo.Trimmed()), Value(INT2.ItemID.Trimmed()) };
-        const PassThroughAnswer exists = PassThroughSql({ kOrderHasItem, values, ResultField::AsLong });
+        const PassThroughAnswer exists
+            = PassThroughSql({ "select 1 where exists (select 1" + view + " where TRNo = ? and ItemID = ?)", values,
+                ResultField::AsLong });
         any = !exists.failed && exists.value.ToInt() == 1;
         if (any) {
-            line = PassThroughLong({ kOrderLineOfItem, values, ResultField::AsLong });
+            line = PassThroughLong({ "select first LineNo" + view + " where TRNo = ? and ItemID = ? order by LineNo",
+                values, ResultField::AsLong });
         }
     } else {
-        const std::string conditions = kMatchingOrderLines;
+        const std::string conditions = " from DBA." + std::string(m_kind.order_view_name) + kMatchingOrderLines;
         const PassThroughAnswer exists = PassThroughSql(
             { "select 1 where exists (select 1" + conditions + ")", MatchingValues(), ResultField::AsLong });
         any = !exists.failed && exists.value.ToInt() == 1;
@@ -194,9 +195,11 @@ void LineForm::MatchOrderLine()
 
 bool LineForm::AcceptItem()
 {
-    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0) {
-        INT2.QT = VSO.QTOutStanding;
-        INT2.Qty = VSO.QtyOutStanding;
+    // A receipt line starts with what the order line still has outstanding; a return line with nothing.
+    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && m_kind.limit == LineLimit::Outstanding
+        && m_order_line) {
+        INT2.QT = m_order_line->open_qt;
+        INT2.Qty = m_order_line->open_qty;
     }
     m_state.Loc.UpdItem = INI26.UpdateLastPrice == 1 ? 1 : 0;
     Enable("?UPD_ITEM", INI26.UpdateLastPrice != 1);
@@ -254,7 +257,7 @@ bool LineForm::AcceptItem()
     }
     const bool location_is_project = GLO.LocationID_Is_ProjectID == 1 && !INT4.ProjectID.Trimmed().empty();
     if (!location_is_project) {
-        const std::string default_location = GetConfig("IN_Default_LocID_1", Value(0));
+        const std::string default_location = GetConfig(m_kind.default_location_key, Value(0));
         if (default_location == "1") {
             INT2.LocationID = INI26.LocationID.str();
         } else if (default_location == "2") {
@@ -267,7 +270,7 @@ bool LineForm::AcceptItem()
         }
     }
     if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0) {
-        INT2.LocationID = VSO.LocationID.str();
+        INT2.LocationID = m_order_line ? m_order_line->location : std::string();
         if (!INI26.Unit2.Trimmed().empty()) {
             ReadOrderSecondaryQty();
         }

@@ -272,17 +272,17 @@ void LotDetailList::ShowNoLot()
 
 Byte LineRemarksList::Insert()
 {
-    return m_host.Granted(kBitInsertRemarks) ? NqvSql1::Insert() : Refused();
+    return m_host.Granted(m_kind.insert_remarks_bit) ? NqvSql1::Insert() : Refused();
 }
 
 Byte LineRemarksList::Change()
 {
-    return m_host.Granted(kBitChangeRemarks) ? NqvSql1::Change() : Refused();
+    return m_host.Granted(m_kind.change_remarks_bit) ? NqvSql1::Change() : Refused();
 }
 
 Byte LineRemarksList::Delete()
 {
-    return m_host.Granted(kBitDeleteRemarks) ? NqvSql1::Delete() : Refused();
+    return m_host.Granted(m_kind.delete_remarks_bit) ? NqvSql1::Delete() : Refused();
 }
 
 Byte LineRemarksList::CallUpdate(Byte request)
@@ -300,7 +300,7 @@ Byte LineRemarksList::CallUpdate(Byte request)
 LineLists::LineLists(LineListHost& host, const LineListKind& kind)
     : m_host(host)
     , m_kind(kind)
-    , m_remarks(host)
+    , m_remarks(host, kind)
     , m_details(host)
     , m_lots(host, kind, m_details)
 {

@@ -33,6 +33,10 @@ struct LineListKind {
     std::string_view procedure; // the lists' owner, "fReceiptDtl"
     std::string_view remarks_object; // "SQL16"
     LotFormCall lot_form = nullptr; // FINTRANSLOT2 for receipts
+    // The form's area bits of the remarks' Insert, Change and Delete.
+    int insert_remarks_bit = line_areas::kBitInsertRemarks;
+    int change_remarks_bit = line_areas::kBitChangeRemarks;
+    int delete_remarks_bit = line_areas::kBitDeleteRemarks;
 };
 
 // The line form's values the lists read; the form keeps them current (they change with the item and the
@@ -134,8 +138,9 @@ class FifoList final : public NqvSql1 { };
 // FINADDREMARKSDTL; refused silently without the right.
 class LineRemarksList final : public NqvSql1 {
 public:
-    explicit LineRemarksList(LineListHost& host)
+    LineRemarksList(LineListHost& host, const LineListKind& kind)
         : m_host(host)
+        , m_kind(kind)
     {
     }
 
@@ -146,6 +151,7 @@ public:
 
 private:
     LineListHost& m_host;
+    const LineListKind& m_kind;
 };
 
 // The four lists of one line form. The form builds this with itself as host, calls SetUp once its window is

@@ -68,7 +68,7 @@ Byte LineForm::OkChecks()
         return LevelConsumed;
     };
     if (INT2.ItemID.Trimmed().empty()) {
-        return stop_at(GLO.ReceiptBC == 2 ? "?INT2:BARCODE" : "?INT2:ITEMID");
+        return stop_at(m_kind.entry_mode() == 2 ? "?INT2:BARCODE" : "?INT2:ITEMID");
     }
     if (INT2.LocationID.Trimmed().empty()) {
         return stop_at("?INT2:LOCATIONID");
@@ -76,7 +76,11 @@ Byte LineForm::OkChecks()
     if (INT2.UnitID.Trimmed().empty()) {
         return stop_at("?INT2:UNITID");
     }
-    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && GLO.ReceiptBC != 0
+    if (m_kind.reason_trans != 0 && INT2.ReasonID == 0) {
+        Say("Reason must be filled.", "Warning!", Icon::Exclamation);
+        return stop_at("?LOC:REASON");
+    }
+    if (m_state.UseOrder == 1 && m_state.Loc.AddTrailer == 0 && m_kind.entry_mode() != 0
         && (INT2.OrderNo.Trimmed().empty() || INT2.OrderLineNo == 0)) {
         return LevelConsumed;
     }
@@ -95,10 +99,11 @@ Byte LineForm::OkChecks()
             Warn("Item ID is not available for Trailer Type");
             return stop_at("?INT2:ITEMID");
         }
-        if (m_state.Loc.Allocate == 1 && INT2.Minus_ == 0 && GetWindow().IsVisible(C("?TAB:4"))) {
+        if (m_kind.receipt_controls && m_state.Loc.Allocate == 1 && INT2.Minus_ == 0
+            && GetWindow().IsVisible(C("?TAB:4"))) {
             return stop_at("?INT2:MINUS_");
         }
-        if (INT2.Minus_ == 5 && INT2.ReasonID == 0) {
+        if (m_kind.receipt_controls && INT2.Minus_ == 5 && INT2.ReasonID == 0) {
             return stop_at("?INT2:REASONID");
         }
     } else if (m_state.UseProject == 1 && m_state.ProjectRestricted == 1 && INT2.LineType.Trimmed() == "N") {

@@ -167,7 +167,7 @@ Byte LineForm::AddTrailerRule()
         return LevelGoOn;
     }
     Window& window = GetWindow();
-    const bool item_lookup = GLO.ReceiptBC == 0 || GLO.ReceiptBC == 1;
+    const bool item_lookup = m_kind.entry_mode() == 0 || m_kind.entry_mode() == 1;
     if (m_state.Loc.AddTrailer == 1) {
         if (NegativeStockRefused(StockChange::Trailer)) {
             m_state.Loc.AddTrailer = 0;
@@ -187,18 +187,18 @@ Byte LineForm::AddTrailerRule()
         Enable("?CALLLOOKUP");
         Enable("?CALLLOOKUP:BARCODE");
         window.Hide(C("?INT2:ORDERNO:PROMPT"), C("?CALLLOOKUP:5"));
-        Hide("?POGROUP");
+        ShowOrderGroup(false);
         Show(item_lookup ? "?CALLLOOKUP" : "?CALLLOOKUP:BARCODE");
         Enable(item_lookup ? "?CALLLOOKUP" : "?CALLLOOKUP:BARCODE");
     } else {
         INT2.LineType = "N";
-        if (GLO.ReceiptBC == 0) {
+        if (m_kind.entry_mode() == 0) {
             SetReadOnly("?INT2:ITEMID", true);
             SetReadOnly("?INT2:BARCODE", true);
         }
         window.Unhide(C("?INT2:ORDERNO:PROMPT"), C("?CALLLOOKUP:5"));
         Hide(m_state.OrderPerLine != 0 ? "?CALLLOOKUP:5" : "?CALLLOOKUP:4");
-        Show("?POGROUP");
+        ShowOrderGroup(true);
         Disable("?CALLLOOKUP");
         Disable("?CALLLOOKUP:BARCODE");
         Hide(item_lookup ? "?CALLLOOKUP" : "?CALLLOOKUP:BARCODE");
@@ -226,6 +226,9 @@ Byte LineForm::AddTrailerRule()
 
 void LineForm::ApplyTrailerDefaults()
 {
+    if (!m_kind.receipt_controls) {
+        return;
+    }
     const INITEM_Record item = INI26;
     ING.ID = INI26.GL_GroupID.str();
     const bool applies = INT2.LineType.Trimmed() == "T" && INI26.ItemType == 3

@@ -4,8 +4,43 @@
 #include "module/frame/procedures.h"
 #include "module/receipt_lines/receipt_line_areas.h"
 #include "platform/perdovaske/lots/lot_forms.h"
+#include "platform/volre/globals.h"
+#include "platform/volre/records.h"
 
 namespace tv {
+
+namespace {
+
+std::optional<DocumentOrderLine> ReadOutstandingLine(std::string_view order, Long line, Short trans_code)
+{
+    VSO.TRNo = std::string(order);
+    VSO.LineNo = line;
+    VSO.TransCode = trans_code;
+    if (Access::VSO_OUTSTANDING.TryFetch(VSO.KEY1) != 0) {
+        return std::nullopt;
+    }
+    return DocumentOrderLine { .site = VSO.SiteID.str(),
+        .sys = VSO.Sys,
+        .line_no = VSO.LineNo,
+        .order_no = VSO.TRNo.str(),
+        .item = VSO.ItemID.str(),
+        .unit = VSO.UnitID.str(),
+        .remarks = VSO.Remarks.str(),
+        .line_type = VSO.LineType.str(),
+        .project = VSO.ProjectID.str(),
+        .description = VSO.Description.str(),
+        .location = VSO.LocationID.str(),
+        .length = Decimal(VSO.Length_),
+        .width = Decimal(VSO.Width_),
+        .height = Decimal(VSO.Height),
+        .diameter = Decimal(VSO.Diameter),
+        .open_qt = Decimal(VSO.QTOutStanding),
+        .open_qty = Decimal(VSO.QtyOutStanding),
+        .qty = Decimal(VSO.Qty),
+        .drop_shipment = VSO.UseDropshipment != 0 };
+}
+
+} // namespace
 
 const LineListKind& ReceiptLineLists()
 {
@@ -26,22 +61,33 @@ const LineFormKind& ReceiptLineKind()
         .approved_text = "Cannot insert/update approved transaction detail",
         .void_text = "Cannot insert/update voided transaction detail",
         .lists = &ReceiptLineLists(),
-        .views = &views };
+        .views = &views,
+        .entry_mode = [] { return Byte(GLO.ReceiptBC); },
+        .quick_form_key = "IN_QuickForm1",
+        .qty_format_key = "IN_QtyFormat1",
+        .default_location_key = "IN_Default_LocID_1",
+        .read_order_line = &ReadOutstandingLine,
+        .order_view_name = "vSO_Outstanding",
+        .terms_view = []() -> FileManager& { return Access::VSO_OUTSTANDING2; },
+        .chosen_order_no = [] { return VSO.TRNo.str(); },
+        .chosen_order_line = [] { return Long(VSO.LineNo); },
+        .limit = LineLimit::Outstanding,
+        .order_lookup = "SELECTNO_PO",
+        .order_line_lookup = "SELECTLINE_PO",
+        .location_lookup = "SELECTLOCATIONWITHCALCULATE",
+        .change_price = "ChangePriceReceive",
+        .reason_trans = 0,
+        .held_price_locks_order_lines = false,
+        .receipt_controls = true };
     return kind;
 }
 
 void fReceiptDtl(Short header_request, Short use_price_list, Short price_held, Short use_order, Short order_per_line,
     Short use_project, Long price_version)
 {
-    LineFormState arguments;
-    arguments.HeaderRequest = header_request;
-    arguments.UsePriceList = use_price_list;
-    arguments.PriceHeld = price_held;
-    arguments.UseOrder = use_order;
-    arguments.OrderPerLine = order_per_line;
-    arguments.UseProject = use_project;
-    arguments.PriceVersion = price_version;
-    RunLineForm(ReceiptLineKind(), arguments);
+    RunLineForm(ReceiptLineKind(),
+        LineFormArguments(
+            header_request, use_price_list, price_held, use_order, order_per_line, use_project, price_version));
 }
 
 } // namespace tv

@@ -8,7 +8,7 @@ namespace tv::testing {
 
 OperatorAction LineFormDisplay::NextAction(const Window& window)
 {
-    if (window.ProcedureName() == "fReceiptDtl") {
+    if (window.ProcedureName() == procedure) {
         ++waits;
         last_title = window.Title();
         last.clear();
@@ -64,7 +64,7 @@ void LineFormTest::LoadLine(Long line, Long sys)
 Byte LineFormTest::RunLineForm(Byte request, Short use_order, Short order_per_line, Short header_request)
 {
     const DisplayScope scope(m_form);
-    const TalvorenkishEntry* entry = FindModuleEntry("fReceiptDtl");
+    const TalvorenkishEntry* entry = FindModuleEntry(m_form.procedure.c_str());
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) {
         return 0;

@@ -24,6 +24,7 @@ public:
     std::map<std::string, LineControl> last; // by ?-name, the line form's last wait
     std::string last_title;
     int waits = 0;
+    std::string procedure = "fReceiptDtl"; // the line form whose controls are kept
 
     void WindowOpened(const Window& window) override { script.WindowOpened(window); }
 
@@ -60,7 +61,8 @@ protected:
     static void LoadHeader(Long sys = kHeaderSys);
     // Loads a stored line into the line buffer, as the header's line list leaves it for change and delete.
     static void LoadLine(Long line, Long sys = kHeaderSys);
-    // Runs fReceiptDtl through the module's entry with the RCVL type's arguments; answers GLOBALRESPONSE.
+    // Runs the line form (fReceiptDtl unless the display names another) through the module's entry with the
+    // document type's arguments; answers GLOBALRESPONSE.
     Byte RunLineForm(Byte request, Short use_order = 1, Short order_per_line = 1, Short header_request = 2);
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
     static void SetConfig(const std::string& key, const std::string& value);
