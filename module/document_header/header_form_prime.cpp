@@ -1,0 +1,269 @@
+#include "module/document_header/header_form.h"
+#include "module/frame/pass_through_sql.h"
+#include "platform/ui/window.h"
+#include "platform/volre/globals.h"
+#include "platform/volre/records.h"
+
+#include <array>
+#include <string>
+
+namespace tv {
+
+using namespace document_header;
+
+namespace {
+
+constexpr const char* kServerDate = "select current date";
+constexpr const char* kServerTime = "select dateformat(now(*),'hh:nn:ss')";
+constexpr const char* kAnyExtraField = "select 1 where exists (select 1 from DBA.ZVSetup where Hdr1Name <>'' or "
+                                       "Hdr2Name <>'' or Hdr3Name <>'' or Hdr4Name <>'' or Hdr5Name <>'')";
+
+// Whether an extra field applies to receipts; the statements are constant texts.
+constexpr std::array<const char*, 6> kExtraFieldApplies {
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT1' And Transcode='Receiving')",
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT2' And Transcode='Receiving')",
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT3' And Transcode='Receiving')",
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT4' And Transcode='Receiving')",
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='NHT' And Transcode='Receiving')",
+    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='DHT' And Transcode='Receiving')",
+};
+
+bool ConstantIsOne(const char* statement)
+{
+    return PassThroughLong({ statement, {}, ResultField::AsLong }) == 1;
+}
+
+void SetUserContext(HeaderFormState& state)
+{
+    INT4.SiteID = GLO.CurrentSiteID.Get().str();
+    INT4.PeriodID = GLO.CurrentPeriod.Get();
+    INT4.EntityID = GLO.CurrentEntityID.Get().str();
+    INT4.TrType = GLO.InTrType.Get().str();
+    INT4.TaxCalc = "N";
+    state.Loc.OldTaxCalc = "N";
+    INT4.TransCode = 1;
+    INT4.Created_by = GLO.CurrentLogin.Get().Trimmed();
+}
+
+} // namespace
+
+Byte DocumentHeaderForm::PrimeFields()
+{
+    SetUserContext(m_state);
+    INT4.CounterCOAID = GLO.NoDownload.Get();
+    INT4.InvDiscChanged = 0;
+    return WindowManager::PrimeFields();
+}
+
+void DocumentHeaderForm::PrimeNewHeader()
+{
+    Window& window = GetWindow();
+    INT4.Saved_ = 0;
+    window.Hide(kInvDiscChanged);
+    window.Hide(kTabExtraFields);
+    window.Hide(kApprovalGroup);
+    window.Disable(kTrNo);
+    window.Disable(kTopDays);
+    window.Disable(kXrPeriodTax, kXrPeriodTaxLookup);
+    window.Disable(kApprove);
+    window.Disable(kLineList, kLineDelete);
+    SetUserContext(m_state);
+    if (GLO.ReceiptBC.Get() != 0) {
+        INT4.CounterCOAID = 1;
+        window.Disable(kNoDownload);
+    } else {
+        INT4.CounterCOAID = GLO.NoDownload.Get();
+        window.Enable(kNoDownload);
+    }
+    INT4.InvDiscChanged = 0;
+    m_state.Loc.ImmediateApprove = GLO.ImmediateApprove.Get();
+    if (m_state.Loc.ImmediateApprove == 0) {
+        window.Disable(kImmediateApprove);
+    } else {
+        window.Enable(kImmediateApprove);
+    }
+    window.Hide(kOrderNoPrompt, kOrderNoLookup);
+    window.Hide(kProjectIdPrompt, kProjectIdLookup);
+    window.Unhide(kTrTypeDrop);
+    window.Hide(kTrTypeDrop2);
+    window.Hide(kNoDownload);
+    window.Disable(kOk);
+    ReadServerDateAndTime();
+
+    HeaderFormLocals& loc = m_state.Loc;
+    loc.OldTrDate = Date();
+    loc.OldCurrencyID = "";
+    loc.OldSuppID = "";
+    loc.OldXRPeriod = 0;
+    loc.OldXRPeriodTax = 0;
+    loc.OldTOP_ID = "";
+    loc.OldOrderNo = "";
+    loc.OldProjectID = "";
+    INT4.PriceID = "";
+    m_state.PriceHeld = 0;
+    PrimeType();
+
+    loc.OldEntityID = INT4.EntityID.str();
+    ZVE.EntityID = INT4.EntityID.str();
+    loc.EntityStr = Access::ZVENTITY.TryFetch(ZVE.KEY1) == 0 ? ZVE.Name_.str() : std::string();
+    if (loc.ClearEntity == 1) {
+        window.Enable(kEntityId);
+    } else {
+        window.Disable(kEntityId);
+    }
+    window.Display();
+}
+
+void DocumentHeaderForm::ReadServerDateAndTime()
+{
+    const PassThroughAnswer date = PassThroughSql({ kServerDate, {}, ResultField::AsDate });
+    INT4.TrDate = date.failed ? Date() : date.value.ToDate();
+    INT4.Expected_Dlv = INT4.TrDate;
+    INT4.Expected_Arv = INT4.TrDate;
+    if (!m_rights.Granted(kBitTrDate) && m_state.Loc.EnforceServerDate == 0) {
+        SetReadOnly(kTrDate, false);
+        PostAccepted(kTrDate);
+    }
+    const PassThroughAnswer time = PassThroughSql({ kServerTime, {}, ResultField::AsText });
+    if (!time.failed) {
+        INT4.TrTime = Time::Parse(TrimRight(time.value.ToText())).value_or(Time());
+    }
+}
+
+void DocumentHeaderForm::PrimeType()
+{
+    Window& window = GetWindow();
+    HeaderFormLocals& loc = m_state.Loc;
+    ZVT.TrType = INT4.TrType.Trimmed();
+    if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0) {
+        ZVT.Clear();
+        loc.TrType = "";
+        return;
+    }
+    ZVTU.TrType = ZVT.TrType.str();
+    ZVTU.LoginID = GLO.CurrentLogin.Get().Trimmed();
+    if (Access::ZVTRTYPEUSERS.TryFetch(ZVTU.PK) != 0 || ZVT.TransCode != 1) {
+        m_state.UsePriceList = 0;
+        window.Hide(kInvDiscChanged);
+        loc.MakeInvoice = 0;
+        loc.InvTrType = "";
+        loc.TrType = "";
+        return;
+    }
+    loc.TrType = ZVT.Description.str();
+    if (loc.ClearEntity != 1) {
+        INT4.EntityID = ZVT.EntityID.str().empty() ? GLO.CurrentEntityID.Get().str() : ZVT.EntityID.str();
+    }
+    if (ZVT.ManualNo_.Trimmed() == "1") {
+        window.Enable(kTrNo);
+    }
+    m_state.UsePriceList = ZVT.UsePriceList_ == 1 ? Short { 1 } : Short { 0 };
+    m_state.UseProject = ZVT.UseProject_;
+    m_state.UseOrder = ZVT.UseOrder_;
+    m_state.OrderPerLine = ZVT.OrderPerLine_;
+    if (m_state.UseOrder == 1 && m_state.OrderPerLine != 1) {
+        window.Unhide(kOrderNoPrompt, kOrderNoLookup);
+        window.Unhide(kNoDownload);
+        if (m_state.UseProject == 1) {
+            // The project is chosen first.
+            window.Enable(kProjectId, kProjectIdLookup);
+            window.Disable(kOrderNo, kOrderNoLookup);
+        } else {
+            window.Disable(kProjectIdLookup);
+            if (GLO.ChooseCustomerFirst.Get() == 1) {
+                window.Disable(kOrderNo, kOrderNoLookup);
+            } else {
+                window.Enable(kOrderNo, kOrderNoLookup);
+            }
+        }
+    }
+    if (m_state.UsePriceList == 1 && m_state.UseOrder == 0) {
+        window.Unhide(kInvDiscChanged);
+    } else {
+        window.Hide(kInvDiscChanged);
+    }
+    loc.OldTrType = INT4.TrType.str();
+    INT4.TaxCalc = ZVT.TaxCalc.str();
+    loc.OldTaxCalc = ZVT.TaxCalc.str();
+    loc.MakeInvoice = ZVT.MakeInvoice_;
+    loc.InvTrType = ZVT.MakeInvoice_ == 1 ? ZVT.InvTrType.str() : std::string();
+    if (ZVT.InvSameType_ == 1) {
+        loc.InvTrType = INT4.TrType.str();
+    }
+    if (m_state.UseProject == 1) {
+        window.Unhide(kProjectIdPrompt, kProjectIdLookup);
+    } else {
+        window.Hide(kProjectIdPrompt, kProjectIdLookup);
+    }
+}
+
+void DocumentHeaderForm::ShowHeaderExtraFields()
+{
+    Window& window = GetWindow();
+    if (ConstantIsOne(kAnyExtraField)) {
+        window.Unhide(kTabExtraFields);
+    } else {
+        window.Hide(kTabExtraFields);
+    }
+    ZVS.ID = 1;
+    if (Access::ZVSETUP.TryFetch(ZVS.KEY1) != 0) {
+        ZVS.Clear();
+    }
+    const std::array<std::string, 4> captions { ZVS.Hdr1Name.str(), ZVS.Hdr2Name.str(), ZVS.Hdr3Name.str(),
+        ZVS.Hdr4Name.str() };
+    const std::array<Short, 4> lookups { ZVS.Lookup1, ZVS.Lookup2, ZVS.Lookup3, ZVS.Lookup4 };
+    for (std::size_t at = 0; at < captions.size(); ++at) {
+        const int offset = static_cast<int>(at) * kExtraStride;
+        const int caption = kExtraCaption1 + offset;
+        const int description = kExtraDescription1 + offset;
+        const int entry = kExtraString1 + offset;
+        const int lookup = kExtraLookup1 + offset;
+        if (!TrimRight(captions[at]).empty() && ConstantIsOne(kExtraFieldApplies[at])) {
+            window.Unhide(caption);
+            window.Unhide(entry);
+            if (lookups[at] == 1) {
+                window.Unhide(lookup);
+                window.Unhide(description);
+            } else {
+                window.Hide(lookup);
+                window.Hide(description);
+            }
+        } else {
+            window.Hide(caption, lookup);
+        }
+    }
+    const bool number_applies = !ZVS.Hdr5Name.Trimmed().empty() && ConstantIsOne(kExtraFieldApplies[4]);
+    const bool date_applies = !ZVS.HdrDate1.Trimmed().empty() && ConstantIsOne(kExtraFieldApplies[5]);
+    if (number_applies) {
+        window.Unhide(kExtraCaption5, kExtraNumeric1);
+    } else {
+        window.Hide(kExtraCaption5, kExtraNumeric1);
+    }
+    if (date_applies) {
+        window.Unhide(kExtraCaption6, kExtraDate1);
+    } else {
+        window.Hide(kExtraCaption6, kExtraDate1);
+    }
+    ReadExtraFieldDescriptions();
+}
+
+void DocumentHeaderForm::ReadExtraFieldDescriptions()
+{
+    auto describe = [](FileManager& file, auto& record, const auto& value, auto& description) {
+        record.ID = value.str();
+        if (file.TryFetch(record.KEY1) != 0) {
+            description = "";
+        }
+    };
+    describe(Access::ZVHEADER1, ZVH, INT4.String1, ZVH.DESCRIPTION);
+    describe(Access::ZVHEADER2, ZVH2, INT4.String2, ZVH2.DESCRIPTION);
+    describe(Access::ZVHEADER3, ZVH3, INT4.String3, ZVH3.DESCRIPTION);
+    describe(Access::ZVHEADER4, ZVH4, INT4.String4, ZVH4.DESCRIPTION);
+    Window& window = GetWindow();
+    for (int at = 0; at < 4; ++at) {
+        window.Display(kExtraString1 + at * kExtraStride);
+        window.Display(kExtraDescription1 + at * kExtraStride);
+    }
+}
+
+} // namespace tv
