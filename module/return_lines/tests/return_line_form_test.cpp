@@ -205,5 +205,30 @@ TEST_F(ReturnLineFormTest, ReturnedLotsStayWithinTheRackAndKeepTheLinesEdits)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransLot WHERE Sys = ?", { Value(kReturnSys) }), 1);
 }
 
+// A line of an approved return opens read-only, and stays so when the form gets the focus back and takes its
+// rights back.
+TEST_F(ReturnLineFormTest, ALineOfAnApprovedReturnStaysReadOnlyWhenTheFormRegainsTheFocus)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    Exec("UPDATE INTransHdr SET Approved = 1 WHERE Sys = ?", { Value(kReturnSys) });
+    LoadHeader(kReturnSys);
+    LoadLine(1, kReturnSys);
+    m_form.gain_focus = true;
+    const int waits = m_form.waits;
+    m_form.script.In("fReceiptReturnDtl").Key(631).Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestChange), ResponseCancelled);
+    EXPECT_EQ(m_form.waits - waits, 2);
+    for (const char* name :
+        { "?INT2:UNITPRICE", "?INT2:DISCPCT", "?INT2:DISCAMT", "?INT2:DISCPCT_", "?INT2:QT", "?LOC:REASON", "?OK" }) {
+        EXPECT_FALSE(m_form.last.at(name).enabled) << name;
+    }
+    EXPECT_FALSE(m_form.last.at("?CHPRICE").visible);
+    EXPECT_TRUE(m_form.last.at("?CANCEL").enabled);
+    // The stored reason shows on the opened line.
+    EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
+}
+
 } // namespace
 } // namespace tv::testing
