@@ -216,6 +216,8 @@ private:
     std::optional<DocumentOrderLine> m_order_line;
     // The order lookup was just cancelled: the order rule that follows it stops.
     bool m_order_lookup_cancelled = false;
+    // The Change Price dialog was just used: one discount amount below its default passes.
+    bool m_price_override = false;
     bool m_name_pushed = false;
     bool m_relations_open = false;
     bool m_fifo_open = false;

@@ -240,7 +240,7 @@ void LineForm::PrimeLineControls()
     if (default_location == "1") {
         INT2.LocationID = INI26.LocationID.str();
     } else if (default_location == "2") {
-        INT2.LocationID = LastLineLocation.Get().str();
+        INT2.LocationID = m_kind.last_line_location->Get().str();
     } else if (default_location == "3") {
         if (INT2.LineNo != 1) {
             INT2.LocationID = PassThroughText({ kPreviousLineLocation,

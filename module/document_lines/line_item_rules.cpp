@@ -261,7 +261,7 @@ bool LineForm::AcceptItem()
         if (default_location == "1") {
             INT2.LocationID = INI26.LocationID.str();
         } else if (default_location == "2") {
-            INT2.LocationID = LastLineLocation.Get().str();
+            INT2.LocationID = m_kind.last_line_location->Get().str();
         }
     } else {
         INL.LocationID = INT4.ProjectID.str();

@@ -1,4 +1,5 @@
 #include "module/document_lines/tests/line_form_fixture.h"
+#include "module/frame/module_variables.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -228,6 +229,45 @@ TEST_F(ReturnLineFormTest, ALineOfAnApprovedReturnStaysReadOnlyWhenTheFormRegain
     EXPECT_TRUE(m_form.last.at("?CANCEL").enabled);
     // The stored reason shows on the opened line.
     EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
+}
+
+TEST_F(ReturnLineFormTest, APercentageOver100IsAnErrorWithTheStopIcon)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").Tick("?INT2:DISCPCT_").Type("?INT2:DISCPCT", "101");
+    m_form.script.ExpectMessage("Discount cannot higher than 100", "Error", Icon::Stop);
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCancelled);
+    EXPECT_EQ(m_form.last.at("?INT2:DISCPCT").text, "0.00");
+}
+
+// The order line gives 1,000 a box off, so 10,000 on 10 boxes. A lower amount needs the Change Price dialog,
+// which lets one through; the next lower one is refused again.
+TEST_F(ReturnLineFormTest, AfterChangePriceOneLowerDiscountAmountPasses)
+{
+    Exec("UPDATE PSTransDtl SET DiscAmt = 1000000000 WHERE SiteID = 'JKT' AND Sys = 1 AND LineNo = 1");
+    Grant("ChangePricePRet", kAllAreas);
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:DISCAMT", "5000");
+    m_form.script.ExpectMessage("Use \"Change Price\" Button", "Warning", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").Press("?CHPRICE");
+    m_form.script.In("ChangePricePRet").Press("?EXIT");
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:DISCAMT", "5000").Type("?INT2:DISCAMT", "4000");
+    m_form.script.ExpectMessage("Use \"Change Price\" Button", "Warning", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(Scalar("SELECT DiscAmt FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToInt(), 50000000);
+}
+
+// The return keeps its own last location: a stored return line moves the return's, not the receipt's.
+TEST_F(ReturnLineFormTest, AStoredLineKeepsTheReturnsOwnLastLocation)
+{
+    LastLineLocation = CString<11>("JKT-B01");
+    ReturnBottles("1");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(LastReturnLineLocation.Get().Trimmed(), "JKT-A01");
+    EXPECT_EQ(LastLineLocation.Get().Trimmed(), "JKT-B01");
 }
 
 } // namespace
