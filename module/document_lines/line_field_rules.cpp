@@ -630,6 +630,7 @@ Byte LineForm::QuantityRule()
         return LevelConsumed;
     }
     ComputeQuantities();
+    CapAtReturnLimit();
     Redraw();
     return AmountsAfterQuantity();
 }

@@ -176,6 +176,8 @@ private:
     Byte RefuseOverStock();
     // A return line's return limit, location limit and allow-minus flag for its order line and location.
     void SetReturnLimits();
+    // Returning the whole rest of the order line in its unit takes exactly the return limit.
+    void CapAtReturnLimit();
     void RecomputeAmounts();
     // The line's quantities and amounts again after any field event of the calculator button.
     Byte CalculatorRecompute();

@@ -270,5 +270,59 @@ TEST_F(ReturnLineFormTest, AStoredLineKeepsTheReturnsOwnLastLocation)
     EXPECT_EQ(LastLineLocation.Get().Trimmed(), "JKT-B01");
 }
 
+// The receipt took in 479.9999 bottles for its 40 boxes: returning all 35 boxes left takes what is left,
+// 419.9999 bottles, not the 420 the boxes convert to.
+TEST_F(ReturnLineFormTest, ReturningAllThatIsLeftTakesExactlyTheReturnLimit)
+{
+    Exec("UPDATE INTransDtl SET Qty = 4799999 WHERE SiteID = 'JKT' AND Sys = 101 AND LineNo = 1");
+    ReturnBottles("35");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Over delivery").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4199999/JKT-A01/3/0");
+}
+
+// Lines without an order are limited by what the location holds, unless it may go below zero: the rack
+// JKT-B01 holds 40 label rolls and may, the rack JKT-A01 holds 1,680 bottles and may not.
+struct LocationCase {
+    const char* name;
+    const char* item;
+    const char* location;
+    const char* quantity;
+    const char* refusal; // empty: the line is stored
+    const char* stored; // QT/Minus_
+};
+
+class ReturnLocationLimit
+    : public ReturnLineFormTest
+    , public ::testing::WithParamInterface<LocationCase> { };
+
+TEST_P(ReturnLocationLimit, TakesOrRefusesTheQuantity)
+{
+    const LocationCase& c = GetParam();
+    m_form.script.In("fReceiptReturnDtl")
+        .Type("?INT2:ITEMID", c.item)
+        .Type("?INT2:LOCATIONID", c.location)
+        .Type("?INT2:QT", c.quantity);
+    if (*c.refusal != 0) {
+        m_form.script.ExpectMessage(c.refusal, "Warning", Icon::Information);
+        m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+        EXPECT_EQ(RunLineForm(RequestInsert, 0, 0), ResponseCancelled);
+        EXPECT_EQ(Lines(), 0);
+        return;
+    }
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert, 0, 0), ResponseCompleted);
+    EXPECT_EQ(
+        Scalar("SELECT QT || '/' || Minus_ FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToText(), c.stored);
+    EXPECT_EQ(m_form.last.at("?STRING6").visible, std::string(c.location) == "JKT-B01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnLocationLimit,
+    ::testing::Values(LocationCase { "Within", "LBL-ROLL", "JKT-B01", "30", "", "300000/0" },
+        LocationCase { "BelowZeroWhereAllowed", "LBL-ROLL", "JKT-B01", "50", "", "500000/1" },
+        LocationCase { "OverTheRack", "BTL-500", "JKT-A01", "1700",
+            "Item's quantity in this location is not enough.|Maximum available quantity = 1680 PCS", "" }),
+    [](const ::testing::TestParamInfo<LocationCase>& param) { return std::string(param.param.name); });
+
 } // namespace
 } // namespace tv::testing
