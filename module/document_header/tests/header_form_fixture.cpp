@@ -17,7 +17,7 @@ const HeaderControl& HeaderSnapshot::At(const std::string& name) const
 
 OperatorAction HeaderFormDisplay::NextAction(const Window& window)
 {
-    if (window.ProcedureName() == "fReceipt") {
+    if (window.ProcedureName() == "fReceipt" || window.ProcedureName() == "fReceiptReturn") {
         HeaderSnapshot snapshot;
         snapshot.title = window.Title();
         for (int control = 1; control <= window.ControlCount(); ++control) {
@@ -52,7 +52,7 @@ void HeaderFormTest::SetUp()
 Byte HeaderFormTest::RunForm(Byte request, Short mode)
 {
     const DisplayScope scope(m_form_display);
-    const TalvorenkishEntry* entry = FindModuleEntry("fReceipt");
+    const TalvorenkishEntry* entry = FindModuleEntry(m_procedure.c_str());
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) {
         return 0;

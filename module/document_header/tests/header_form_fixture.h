@@ -27,7 +27,7 @@ struct HeaderSnapshot {
     const HeaderControl& At(const std::string& name) const;
 };
 
-// Plays a script and keeps a snapshot of the header form whenever it waits for the operator.
+// Plays a script and keeps a snapshot of a header form (either kind's) whenever it waits for the operator.
 class HeaderFormDisplay final : public Display {
 public:
     ScriptedDisplay script;
@@ -61,13 +61,15 @@ class HeaderFormTest : public ReceiptListTest {
 protected:
     void SetUp() override;
 
-    // Runs fReceipt(mode) as the receipt list does, with `request` in GLOBALREQUEST; answers GLOBALRESPONSE.
+    // Runs the form (m_procedure, fReceipt unless a test says otherwise) as its list does, with `request` in
+    // GLOBALREQUEST; answers GLOBALRESPONSE.
     Byte RunForm(Byte request, Short mode = 0);
     // Puts the stored header into the shared buffer, as the list leaves it for change, delete and view.
     static void LoadHeader(const std::string& site, Long sys);
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
 
     HeaderFormDisplay m_form_display;
+    std::string m_procedure = "fReceipt";
 };
 
 } // namespace tv::testing

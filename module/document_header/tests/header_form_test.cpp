@@ -66,7 +66,7 @@ TEST(HeaderFormLayout, NumbersItsControlsAsTheFormAddressesThem)
 
 TEST(HeaderFormAreas, RegisterTwentyThreeNamesOfThirtyTwoUnderTheProcedure)
 {
-    const AccessAreas& areas = HeaderFormAreas();
+    const AccessAreas& areas = ReceiptHeaderAreas();
     EXPECT_EQ(areas.registered_name, "fReceipt");
     EXPECT_TRUE(IsAccessAreaList(areas.area_list));
     const std::string list(areas.area_list);
@@ -261,8 +261,8 @@ protected:
     void WithForm(Byte request, const std::function<void(DocumentHeaderForm&)>& body)
     {
         const DisplayScope scope(m_form_display);
-        Window window = Window::FromResource(kHeaderFormResource);
-        window.SetProcedureName(std::string(kHeaderFormProcedure));
+        Window window = Window::FromResource(ReceiptHeaderKind().resource);
+        window.SetProcedureName(std::string(ReceiptHeaderKind().procedure));
         RecordBinding binding;
         binding.AddRecord(INT4);
         window.SetBinding(&binding);
@@ -284,6 +284,20 @@ TEST_F(HeaderFormManagerTest, LookupsOfAViewOpenNothingAndAnswerCancelled)
             EXPECT_EQ(form.Run(number, RequestSelect), ResponseCancelled) << number;
         }
     });
+}
+
+// A type that is gone by the time of OK gives the new header no number series: the completion is refused
+// and nothing is stored under the provisional number.
+TEST_F(HeaderFormManagerTest, CompletingANewHeaderWhoseTypeIsGoneRefusesAndStoresNothing)
+{
+    const long headers = Count("SELECT COUNT(*) FROM INTransHdr");
+    m_form_display.script.ExpectMessage(
+        "The transaction type does not exist. Choose a transaction type.", "Warning", Icon::Exclamation);
+    WithForm(RequestInsert, [](DocumentHeaderForm& form) {
+        Exec("DELETE FROM ZVTRType WHERE TrType = 'RCV1'");
+        EXPECT_EQ(form.TakeCompleted(), LevelConsumed);
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr"), headers);
 }
 
 TEST_F(HeaderFormManagerTest, AnUnknownLookupNumberOpensNothingAndAnswersTheResponseAsItStands)
