@@ -371,8 +371,8 @@ TEST_F(HeaderRulesLinesFollow, ANewTaxModeRetaxesTheLinesWithTheHeader)
 
 TEST_F(HeaderRulesLinesFollow, ANewCurrencyRestatesTheLinesPrices)
 {
-    Exec("INSERT INTO ZVXRate (PeriodID, CurrencyID, CurrencyID2, Rate, StdRate) VALUES (202612, 'IDR', 'USD', "
-         "0.0001, 0.0001)");
+    Exec("UPDATE ZVXRate SET Rate = 10000, StdRate = 10000 WHERE PeriodID = 202612 AND CurrencyID = 'IDR' AND "
+         "CurrencyID2 = 'USD'");
     OpenStored(104);
     INT4.CurrencyID = "USD";
     EXPECT_EQ(Accept(kCurrencyId, true), RuleAnswer::Stop);
@@ -470,6 +470,18 @@ TEST_F(HeaderRulesTest, RefusalsOfTheStopKindEndTheEvent)
     OpenStored(101);
     INT4.EntityID = "PTB";
     EXPECT_EQ(Accept(kEntityId, true), RuleAnswer::Stop);
+}
+
+TEST_F(HeaderRulesTest, ADemoForeignCurrencyTakesItsRateWithoutAWarning)
+{
+    PrimeNewOrderHeader();
+    INT4.CurrencyID = "USD";
+    EXPECT_EQ(Accept(kCurrencyId, true), RuleAnswer::GoOn);
+    for (const auto& box : m_host->boxes) {
+        EXPECT_EQ(box.text.find("had not been set"), std::string::npos) << box.text;
+    }
+    EXPECT_DOUBLE_EQ(m_host->state.Loc.CurrRateCom, 15850.0);
+    EXPECT_EQ(INT4.CurrencyID.Trimmed(), "USD");
 }
 
 TEST_F(HeaderRulesTest, ChangedValuesAreLeftAloneDuringTheAcceptAllPass)
