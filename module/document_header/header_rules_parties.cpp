@@ -30,7 +30,6 @@ constexpr std::string_view kEmptyLotLines
     = "select count(*) from DBA.INTransDtl DTL join DBA.INItem ITM on ITM.ItemID = DTL.ItemID join DBA.INLocation "
       "LOC on LOC.LocationID = DTL.LocationID where DTL.SiteID = ? and DTL.Sys = ? and DTL.QT = 0 and ITM.Lot_ in "
       "(1, 2) and LOC.UseLot_ = 1";
-constexpr std::string_view kRebuildApprovals = "NoResultCall \"DBA\".INCreate_INTransHdr_Approval(?, ?, ?, ?)";
 
 bool ReadType(std::string_view type)
 {
@@ -628,8 +627,7 @@ RuleAnswer OkAfter(HeaderRuleHost& host)
             VSU.Clear();
         }
     }
-    (void)PassThroughSql({ kRebuildApprovals,
-        { Value(INT4.SiteID.str()), Value(INT4.Sys), Value(INT4.TrType.str()), Value(VSU.ApprovalAmount) } });
+    (void)approval::RebuildApprovalRows(true, true);
     return RuleAnswer::GoOn;
 }
 

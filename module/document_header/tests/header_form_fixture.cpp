@@ -3,6 +3,7 @@
 #include "module/document_header/header_form_controls.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/module_variables.h"
+#include "platform/volre/framework/record_binding.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -63,6 +64,23 @@ Byte HeaderFormTest::RunForm(Byte request, Short mode)
     reinterpret_cast<HeaderForm>(entry->function)(mode);
     EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
     return GlobalResponse;
+}
+
+void HeaderFormTest::WithForm(
+    Byte request, const std::function<void(DocumentHeaderForm&)>& body, const HeaderFormKind& kind)
+{
+    const DisplayScope scope(m_form_display);
+    Window window = Window::FromResource(kind.resource);
+    window.SetProcedureName(std::string(kind.procedure));
+    RecordBinding binding;
+    binding.AddRecord(INT4);
+    window.SetBinding(&binding);
+    DocumentHeaderForm form(window, 0, binding, kind);
+    GlobalRequest = request;
+    ASSERT_EQ(form.Init(), LevelGoOn);
+    body(form);
+    form.Kill();
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
 }
 
 void HeaderFormTest::LoadHeader(const std::string& site, Long sys)

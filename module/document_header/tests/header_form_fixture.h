@@ -1,8 +1,10 @@
 #pragma once
 
+#include "module/document_header/header_form.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/ui/scripted_display.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +68,10 @@ protected:
     Byte RunForm(Byte request, Short mode = 0);
     // Puts the stored header into the shared buffer, as the list leaves it for change, delete and view.
     static void LoadHeader(const std::string& site, Long sys);
+    // The kind's form manager run by hand over its open window, for what the operator cannot reach directly:
+    // opened with `request` over the header in the buffer, `body` run, closed again.
+    void WithForm(Byte request, const std::function<void(DocumentHeaderForm&)>& body,
+        const HeaderFormKind& kind = ReceiptHeaderKind());
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
 
     HeaderFormDisplay m_form_display;

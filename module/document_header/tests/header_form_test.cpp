@@ -255,25 +255,7 @@ TEST_F(HeaderFormTest, ViewAnswersCancelledAndShowsTheHeaderReadOnly)
 }
 
 // The form's window manager run by hand over an open window, for what the operator cannot reach directly.
-class HeaderFormManagerTest : public HeaderFormTest {
-protected:
-    // Opens the form with `request` over the header in the buffer, runs `body` and closes it again.
-    void WithForm(Byte request, const std::function<void(DocumentHeaderForm&)>& body)
-    {
-        const DisplayScope scope(m_form_display);
-        Window window = Window::FromResource(ReceiptHeaderKind().resource);
-        window.SetProcedureName(std::string(ReceiptHeaderKind().procedure));
-        RecordBinding binding;
-        binding.AddRecord(INT4);
-        window.SetBinding(&binding);
-        DocumentHeaderForm form(window, 0, binding);
-        GlobalRequest = request;
-        ASSERT_EQ(form.Init(), LevelGoOn);
-        body(form);
-        form.Kill();
-        EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
-    }
-};
+using HeaderFormManagerTest = HeaderFormTest;
 
 TEST_F(HeaderFormManagerTest, LookupsOfAViewOpenNothingAndAnswerCancelled)
 {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 // The purchase return's header form: the receipt's form over the return's window, areas and rules.
 namespace tv::testing {
@@ -193,6 +195,131 @@ TEST_F(ReturnHeaderFormTest, ANewReturnCancelledAfterItsDownloadKeepsItsProvisio
     EXPECT_EQ(Count("SELECT Saved_ FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = ?", { sys }), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = ?", { sys }), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr WHERE TrNo LIKE 'RT-%'"), numbered);
+}
+
+// RT-2612-0001 (JKT/201) is approved; made void, its approval taken back, it is refused in the same places with
+// the void texts.
+constexpr Long kApprovedReturn = 201;
+const std::vector<std::string> kVoidReturn { "UPDATE INTransHdr SET Approved = 0, Void_ = 1 WHERE Sys = 201",
+    "UPDATE INTransHdrApproval SET Approved = 0 WHERE Sys = 201" };
+
+std::uint32_t AllBut(int bit)
+{
+    return kAllAreas & ~(1U << static_cast<unsigned>(bit));
+}
+
+struct ReturnListRefusal {
+    std::string name;
+    std::uint32_t mask;
+    std::vector<std::string> setup;
+    Byte (*operation)(DocumentHeaderForm&);
+    std::string message; // empty: refused without a message
+};
+
+class ReturnListRefusalTest
+    : public ReturnHeaderFormTest
+    , public ::testing::WithParamInterface<ReturnListRefusal> { };
+
+TEST_P(ReturnListRefusalTest, RefusesWithLevelFiveAndOpensNothing)
+{
+    const ReturnListRefusal& tested = GetParam();
+    for (const std::string& statement : tested.setup) {
+        Exec(statement);
+    }
+    Grant("fReceiptReturn", tested.mask);
+    LoadHeader("JKT", kApprovedReturn);
+    if (!tested.message.empty()) {
+        m_form_display.script.ExpectMessage(tested.message, "", Icon::None);
+    }
+    WithForm(
+        RequestChange,
+        [&tested](DocumentHeaderForm& form) {
+            GlobalResponse = ResponseCompleted;
+            EXPECT_EQ(tested.operation(form), LevelConsumed);
+            EXPECT_EQ(GlobalResponse, ResponseCancelled);
+        },
+        ReturnHeaderKind());
+}
+
+Byte LineInsert(DocumentHeaderForm& form)
+{
+    return form.Lines().Insert();
+}
+
+Byte LineDelete(DocumentHeaderForm& form)
+{
+    return form.Lines().Delete();
+}
+
+Byte RemarkInsert(DocumentHeaderForm& form)
+{
+    return form.Remarks().Insert();
+}
+
+Byte RemarkDelete(DocumentHeaderForm& form)
+{
+    return form.Remarks().Delete();
+}
+
+// The return numbers its remarks areas 15 to 17, one below the receipt's.
+INSTANTIATE_TEST_SUITE_P(Operations, ReturnListRefusalTest,
+    ::testing::Values(ReturnListRefusal { "LineInsertIntoApproved", kAllAreas, {}, LineInsert,
+                          "Cannot insert approved transaction detail" },
+        ReturnListRefusal {
+            "LineInsertIntoVoid", kAllAreas, kVoidReturn, LineInsert, "Cannot insert voided transaction detail" },
+        ReturnListRefusal {
+            "LineDeleteFromApproved", kAllAreas, {}, LineDelete, "Cannot delete approved transaction detail" },
+        ReturnListRefusal {
+            "LineDeleteFromVoid", kAllAreas, kVoidReturn, LineDelete, "Cannot delete voided transaction detail" },
+        ReturnListRefusal { "LineInsertWithoutInsert", AllBut(kBitInsert), {}, LineInsert, "" },
+        ReturnListRefusal { "RemarkInsertWithoutItsRight", AllBut(15), {}, RemarkInsert, "" },
+        ReturnListRefusal { "RemarkDeleteWithoutItsRight", AllBut(17), {}, RemarkDelete, "" }),
+    [](const auto& tested) { return tested.param.name; });
+
+// A line insert on a return opened for change stores the header, opens the return's line form and, whatever it
+// answered, rebuilds the return's approver rows for the document as it now stands.
+TEST_F(ReturnHeaderFormTest, ALineInsertOpensTheReturnLineFormAndRebuildsTheApprovers)
+{
+    Exec("UPDATE INTransHdr SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("DELETE FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE ZVTRType SET OrderPerLine_ = 1 WHERE TrType = 'RTN1'");
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    WithForm(
+        RequestChange, [](DocumentHeaderForm& form) { EXPECT_EQ(form.Lines().Insert(), ResponseCancelled); },
+        ReturnHeaderKind());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdrApproval WHERE SiteID = 'JKT' AND Sys = 201 AND ApproverID = "
+                    "'CLERK' AND Approved = 0"),
+        1);
+}
+
+// With "IN_QuickForm2" 1 a completed return leaves the window open on the next one, primed afresh; the
+// receipt's "IN_QuickForm1" does not count for returns.
+TEST_F(ReturnHeaderFormTest, AQuickFormPrimesTheNextReturnAfterACompletedOne)
+{
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QuickForm2', 'G', 'G', '1')");
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QuickForm1', 'G', 'G', '0')");
+    const long headers = Count("SELECT COUNT(*) FROM INTransHdr");
+    m_form_display.script.In("fReceiptReturn")
+        .Tick("?INT4:COUNTERCOAID")
+        .Type("?INT4:SUPPID", "S001")
+        .Type("?INT4:ORDERNO", "PO-2612-001")
+        .Press("?OK")
+        .Press("?CANCEL");
+    (void)RunForm(RequestInsert);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr"), headers + 1);
+    const Value sys = ReturnOfOrder("PO-2612-001");
+    ASSERT_FALSE(sys.IsNull());
+    EXPECT_TRUE(
+        Scalar("SELECT TrNo FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = ?", { sys }).ToText().starts_with("RT-"));
+    ASSERT_GE(m_form_display.snapshots.size(), 2U);
+    const HeaderSnapshot& next = m_form_display.snapshots.back();
+    EXPECT_EQ(next.title, "Purchase Return - Record Will Be Added");
+    EXPECT_EQ(next.At("?INT4:SUPPID").text, "");
+    EXPECT_EQ(next.At("?INT4:ORDERNO").text, "");
+    EXPECT_TRUE(next.At("?INT4:SUPPID").enabled);
+    EXPECT_FALSE(next.At("?OK").enabled);
+    EXPECT_FALSE(next.At("?RECEIPT").enabled);
 }
 
 } // namespace
