@@ -24,15 +24,16 @@ using namespace document_header;
 
 namespace {
 
-// The tables the form reads and writes, opened with the window in this order and closed in the same order.
-std::array<RelationManager*, 25> FormRelations()
+// The tables the form reads and writes, opened with the window in this order and closed in the same order;
+// the kind's order view last.
+std::array<RelationManager*, 25> FormRelations(const HeaderFormKind& kind)
 {
     return { &Relate::DUMMYTOTALS, &Relate::GLCOSTCENTER, &Relate::ININVOICEDISCOUNT, &Relate::INLOCATION,
         &Relate::INPRICEMASTER, &Relate::INTRANSDTL, &Relate::INTRANSHDR, &Relate::INTRANSHDRAPPROVAL,
         &Relate::PSTRANSHDR, &Relate::ZVADDITIONALREMARKS, &Relate::ZVAPPROVALSETDTL, &Relate::ZVCURRENCY,
         &Relate::ZVDELIVERYMTD, &Relate::ZVENTITY, &Relate::ZVHEADER1, &Relate::ZVHEADER2, &Relate::ZVHEADER3,
         &Relate::ZVHEADER4, &Relate::ZVPERIOD, &Relate::ZVSETUP, &Relate::ZVTOPID, &Relate::ZVTRTYPEUSERS,
-        &Relate::ZVXRPERIOD, &Relate::ZVXRATE, &Relate::VSO_BATCH_OUTSTANDING };
+        &Relate::ZVXRPERIOD, &Relate::ZVXRATE, &kind.order_view() };
 }
 
 // The other rows the form reads: the document's type, its suppliers, sums, periods, project and approval set.
@@ -57,22 +58,39 @@ constexpr std::array kExtraEntries { kExtraString1, kExtraLookup1, kExtraString1
     kExtraLookup1 + kExtraStride, kExtraString1 + 2 * kExtraStride, kExtraLookup1 + 2 * kExtraStride,
     kExtraString1 + 3 * kExtraStride, kExtraLookup1 + 3 * kExtraStride, kExtraNumeric1, kExtraDate1 };
 
-ProcedureViews& FormViews()
+// The lists build their views with each window; the pass-through views belong to the carrier.
+ProcedureViews& ReceiptFormViews()
 {
-    // The lists build their views with each window; the pass-through views belong to the carrier.
-    static ProcedureViews views(std::string(kHeaderFormProcedure), [] {});
+    static ProcedureViews views(std::string(ReceiptHeaderKind().procedure), [] {});
     return views;
+}
+
+ProcedureViews& ReturnFormViews()
+{
+    static ProcedureViews views(std::string(ReturnHeaderKind().procedure), [] {});
+    return views;
+}
+
+void RunHeaderForm(const HeaderFormKind& kind, ProcedureViews& views, Short mode)
+{
+    RecordBinding binding;
+    for (Record* record :
+        std::initializer_list<Record*> { &INT4, &APS4, &APS1, &ZVX3, &PTAX, &ZVS, &ZVH, &ZVH2, &ZVH3, &ZVH4, &VSU }) {
+        binding.AddRecord(*record);
+    }
+    RunWindowProcedure<DocumentHeaderForm>(kind.procedure, &views, kind.resource, &binding, mode, binding, kind);
 }
 
 } // namespace
 
-DocumentHeaderForm::DocumentHeaderForm(Window& window, Short mode, RecordBinding& binding)
+DocumentHeaderForm::DocumentHeaderForm(Window& window, Short mode, RecordBinding& binding, const HeaderFormKind& kind)
     : WindowManager(window)
-    , m_rights(HeaderFormAreas())
+    , m_rights(*kind.areas)
     , m_locals(m_state.Loc)
     , m_lines(*this)
     , m_remarks(*this)
 {
+    m_state.kind = &kind;
     m_state.mode = mode;
     binding.SetLocals(&m_locals);
 }
@@ -80,7 +98,7 @@ DocumentHeaderForm::DocumentHeaderForm(Window& window, Short mode, RecordBinding
 Byte DocumentHeaderForm::Init()
 {
     if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(kHeaderFormProcedure);
+        errors->SetProcedureName(m_state.Kind().procedure);
         m_name_pushed = true;
     }
     m_state.request = GlobalRequest;
@@ -143,7 +161,7 @@ Byte DocumentHeaderForm::Init()
     SetUpLists();
     m_drops.SetUp(*this, m_state);
     if (m_state.IsChange()) {
-        m_drops.LimitTypesToOwn();
+        m_drops.LimitTypesToOwn(m_state);
         m_drops.type.ResetQueue(true);
         m_drops.type_stored.ResetQueue(true);
     }
@@ -164,7 +182,7 @@ void DocumentHeaderForm::SetUpLists()
 
 void DocumentHeaderForm::OpenRelations()
 {
-    for (RelationManager* relation : FormRelations()) {
+    for (RelationManager* relation : FormRelations(m_state.Kind())) {
         relation->Open();
     }
     for (RelationManager* relation : ReadRelations()) {
@@ -181,7 +199,7 @@ void DocumentHeaderForm::CloseRelations()
     }
     m_qty_calc_open = false;
     if (m_relations_open) {
-        for (RelationManager* relation : FormRelations()) {
+        for (RelationManager* relation : FormRelations(m_state.Kind())) {
             relation->Close();
         }
         for (RelationManager* relation : ReadRelations()) {
@@ -210,13 +228,15 @@ void DocumentHeaderForm::ApplyVoidMode()
 void DocumentHeaderForm::ReadSettings()
 {
     if (!m_state.IsView()) {
-        m_state.quick_form = GetConfig("IN_QuickForm1", Value(0)) == "1";
+        m_state.quick_form = GetConfig(m_state.Kind().quick_form_setting, Value(0)) == "1";
         SetBatchInsert(m_state.quick_form);
     }
     m_state.Loc.EnforceServerDate = ConfigIsOn("IN_ENFORCE_SERVER_DATE", Value(0)) ? Short { 1 } : Short { 0 };
     m_state.HeaderRequest = m_state.request;
     SetLineListPictures();
-    if (TrimRight(GetConfig("IN_DisplaySecQty1", Value(0))) == "1") {
+    // A receipt hides the control total when its setting is 1, a return shows it then.
+    const bool setting_on = TrimRight(GetConfig(m_state.Kind().sec_qty_setting, Value(0))) == "1";
+    if (setting_on != m_state.Kind().sec_qty_one_shows) {
         GetWindow().Hide(kControlTotalPrompt, kControlTotal);
     } else {
         GetWindow().Unhide(kControlTotalPrompt, kControlTotal);
@@ -229,7 +249,7 @@ void DocumentHeaderForm::SetLineListPictures()
     Window& window = GetWindow();
     window.SetProp(
         kLineList, Prop::ColumnPicture, Value(GLO.PicturePrice.Get() == 4 ? "@n-25.4" : "@n-21.2"), kColumnUnitPrice);
-    const char* quantity = ConfigIs("IN_QtyFormat1", Value("2"), "4") ? "@n-25.4" : "@n-25.2";
+    const char* quantity = ConfigIs(m_state.Kind().qty_format_setting, Value("2"), "4") ? "@n-25.4" : "@n-25.2";
     window.SetProp(kLineList, Prop::ColumnPicture, Value(quantity), kColumnQty);
     window.SetProp(kLineList, Prop::ColumnPicture, Value(quantity), kColumnShippingQty);
     window.SetProp(kControlTotal, Prop::Picture, Value(quantity));
@@ -262,10 +282,10 @@ Byte DocumentHeaderForm::Ask()
         GetWindow().SetTitle("View Record");
         break;
     case RequestInsert:
-        GetWindow().SetTitle("Receiving - Record Will Be Added");
+        GetWindow().SetTitle(std::string(m_state.Kind().added_title));
         break;
     case RequestChange:
-        GetWindow().SetTitle("Receiving - Record Will Be Changed");
+        GetWindow().SetTitle(std::string(m_state.Kind().changed_title));
         break;
     default:
         break;
@@ -360,13 +380,12 @@ void DocumentHeaderForm::RefreshRights()
 
 void fReceipt(Short mode)
 {
-    RecordBinding binding;
-    for (Record* record :
-        std::initializer_list<Record*> { &INT4, &APS4, &APS1, &ZVX3, &PTAX, &ZVS, &ZVH, &ZVH2, &ZVH3, &ZVH4, &VSU }) {
-        binding.AddRecord(*record);
-    }
-    RunWindowProcedure<DocumentHeaderForm>(
-        kHeaderFormProcedure, &FormViews(), kHeaderFormResource, &binding, mode, binding);
+    RunHeaderForm(ReceiptHeaderKind(), ReceiptFormViews(), mode);
+}
+
+void fReceiptReturn(Short mode)
+{
+    RunHeaderForm(ReturnHeaderKind(), ReturnFormViews(), mode);
 }
 
 } // namespace tv

@@ -17,13 +17,15 @@ namespace tv {
 
 class RecordBinding;
 
-// The window manager of fReceipt, the form of one goods-receipt header.
+// The window manager of the header form of one document: fReceipt for a goods receipt, fReceiptReturn for a
+// purchase return, their differences taken from the kind.
 class DocumentHeaderForm final
     : public WindowManager
     , public HeaderRuleHost {
 public:
     // The window's binding shows the form's own variables beside the record buffers.
-    DocumentHeaderForm(Window& window, Short mode, RecordBinding& binding);
+    DocumentHeaderForm(
+        Window& window, Short mode, RecordBinding& binding, const HeaderFormKind& kind = ReceiptHeaderKind());
 
     // The framework's slots the form overrides.
     Byte Ask() override;
@@ -130,6 +132,8 @@ private:
     void RefreshRights();
     void EnableEntityOnFocus();
     void TakeApprovalRow();
+    // "From Receipt" follows whether the selected line is stored.
+    void EnableLineButtons();
     void TakeApproveButton();
     // After an approval or unapproval: the approval row and the header as stored, the form locked or opened.
     void ShowApprovalOutcome();
@@ -167,9 +171,5 @@ private:
     Long m_opening_height = 0;
     bool m_sized_posted = false;
 };
-
-// The form's procedure name and window resource.
-inline constexpr std::string_view kHeaderFormProcedure = "fReceipt";
-inline constexpr std::string_view kHeaderFormResource = "talvo004";
 
 } // namespace tv

@@ -4,7 +4,8 @@
 
 namespace tv::document_header {
 
-// The header form's access areas: registered as "fReceipt", 23 names used of 32.
-const AccessAreas& HeaderFormAreas();
+// The header forms' access areas, 23 names used of 32: registered as "fReceipt" and as "fReceiptReturn".
+const AccessAreas& ReceiptHeaderAreas();
+const AccessAreas& ReturnHeaderAreas();
 
 } // namespace tv::document_header

@@ -7,10 +7,22 @@ namespace tv {
 
 using namespace document_header;
 
+namespace {
+
+constexpr const char* kNoTypeText = "The transaction type does not exist. Choose a transaction type.";
+
+} // namespace
+
 bool DocumentHeaderForm::NumberNewHeader()
 {
     ZVT.TrType = INT4.TrType.Trimmed();
-    if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0 || ZVT.ManualNo_.Trimmed() == "1") {
+    if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0) {
+        // Without its type the document has no number series: it is not stored under its provisional number.
+        Message(MessageBox::Notice(kNoTypeText, "Warning", Icon::Exclamation));
+        SelectControl(kTrTypeDrop);
+        return false;
+    }
+    if (ZVT.ManualNo_.Trimmed() == "1") {
         return true;
     }
     INT4.TrNo = INGETNEWTRNO(INT4.TrType.str(), INT4.PeriodID);

@@ -2,15 +2,16 @@
 
 namespace tv::document_header {
 
-// Controls of the receipt header window, numbered as its layout declares them.
+// Controls of the header windows, numbered as their layouts declare them: both kinds declare the same
+// controls in the same order, each hiding what it does not use.
 inline constexpr int kCurrentTab = 1;
 inline constexpr int kTabId = 2;
 inline constexpr int kTrDatePrompt = 3;
 inline constexpr int kTrDate = 4;
 inline constexpr int kTrTime = 5;
 inline constexpr int kTrTypePrompt = 6;
-inline constexpr int kTrTypeDrop = 7; // new headers: no drop-shipment types
-inline constexpr int kTrTypeDrop2 = 8; // stored headers, disabled
+inline constexpr int kTrTypeDrop = 7; // a receipt's new headers (no drop-shipment types); every return
+inline constexpr int kTrTypeDrop2 = 8; // a receipt's stored headers, disabled
 inline constexpr int kXrPeriodPrompt2 = 9;
 inline constexpr int kXrPeriod = 10;
 inline constexpr int kXrPeriodLookup = 11;
@@ -38,7 +39,7 @@ inline constexpr int kCurrencyId = 32;
 inline constexpr int kTopDaysPrompt = 33;
 inline constexpr int kTopDays = 34;
 inline constexpr int kDownloadGroup = 35;
-inline constexpr int kNoDownload = 36; // ?INT4:COUNTERCOAID
+inline constexpr int kNoDownload = 36; // ?INT4:COUNTERCOAID, whose sense is the kind's
 inline constexpr int kInvDiscChanged = 37;
 inline constexpr int kTabExchangeRate = 38;
 inline constexpr int kGroupCommercial = 39;
@@ -117,28 +118,29 @@ inline constexpr int kLineList = 124;
 inline constexpr int kLineInsert = 125;
 inline constexpr int kLineChange = 126;
 inline constexpr int kLineDelete = 127;
-inline constexpr int kInvDiscGroup = 128;
-inline constexpr int kInvDisc = 129;
-inline constexpr int kControlTotalPrompt = 130;
-inline constexpr int kControlTotal = 131;
-inline constexpr int kTotalsSheet = 132;
-inline constexpr int kTotalsTab = 133;
-inline constexpr int kGrossPrompt = 134;
-inline constexpr int kGrossAmt = 135;
-inline constexpr int kDiscRndPrompt = 136;
-inline constexpr int kDiscRnd = 137;
-inline constexpr int kTaxAmountPrompt = 138;
-inline constexpr int kTotalTax = 139;
-inline constexpr int kNetAmtPrompt = 140;
-inline constexpr int kNetAmt = 141;
-inline constexpr int kManualRefPrompt = 142;
-inline constexpr int kManualRef = 143;
-inline constexpr int kManualRef2Prompt = 144;
-inline constexpr int kManualRef2 = 145;
-inline constexpr int kImmediateApprove = 146;
-inline constexpr int kOk = 147;
-inline constexpr int kCancel = 148;
-inline constexpr int kControlCount = 148;
+inline constexpr int kReturnLinks = 128; // ?RECEIPT, the return line's links to its receipts; hidden on a receipt
+inline constexpr int kInvDiscGroup = 129;
+inline constexpr int kInvDisc = 130;
+inline constexpr int kControlTotalPrompt = 131;
+inline constexpr int kControlTotal = 132;
+inline constexpr int kTotalsSheet = 133;
+inline constexpr int kTotalsTab = 134;
+inline constexpr int kGrossPrompt = 135;
+inline constexpr int kGrossAmt = 136;
+inline constexpr int kDiscRndPrompt = 137;
+inline constexpr int kDiscRnd = 138;
+inline constexpr int kTaxAmountPrompt = 139;
+inline constexpr int kTotalTax = 140;
+inline constexpr int kNetAmtPrompt = 141;
+inline constexpr int kNetAmt = 142;
+inline constexpr int kManualRefPrompt = 143;
+inline constexpr int kManualRef = 144;
+inline constexpr int kManualRef2Prompt = 145;
+inline constexpr int kManualRef2 = 146;
+inline constexpr int kImmediateApprove = 147;
+inline constexpr int kOk = 148;
+inline constexpr int kCancel = 149;
+inline constexpr int kControlCount = 149;
 
 // Line-list columns the form sets pictures and widths of.
 inline constexpr int kColumnQty = 4;

@@ -42,7 +42,7 @@ void HeaderDrops::SetUp(WindowManager& manager, const HeaderFormState& state)
     currency.AddUpdateField("ZVC:CurrencyID", "INT4:CurrencyID");
     manager.AddItem(currency);
 
-    SetUpTypeDrop(type, kTrTypeDrop, kNewTypeFilter, state);
+    SetUpTypeDrop(type, kTrTypeDrop, state.Kind().new_type_filter, state);
     manager.AddItem(type);
 
     terms.Init(kTopId, Access::ZVTOPID, "ZVTP:ZVTOPID");
@@ -57,14 +57,14 @@ void HeaderDrops::SetUp(WindowManager& manager, const HeaderFormState& state)
     entity.AddUpdateField("ZVE:EntityID", "INT4:EntityID");
     manager.AddItem(entity);
 
-    SetUpTypeDrop(type_stored, kTrTypeDrop2, kStoredTypeFilter, state);
+    SetUpTypeDrop(type_stored, kTrTypeDrop2, state.Kind().stored_type_filter, state);
     manager.AddItem(type_stored);
 }
 
-void HeaderDrops::LimitTypesToOwn()
+void HeaderDrops::LimitTypesToOwn(const HeaderFormState& state)
 {
-    type.SetFilter(kOwnTypeFilter);
-    type_stored.SetFilter(kOwnTypeFilter);
+    type.SetFilter(state.Kind().own_type_filter);
+    type_stored.SetFilter(state.Kind().own_type_filter);
 }
 
 } // namespace tv

@@ -13,10 +13,11 @@ public:
     void ResetQueue(bool force) override { FileDropClass::ResetQueue(force); }
 };
 
-// The form's five drop lists: currency, the two transaction-type lists, terms of payment and entity.
+// The form's five drop lists: currency, the two transaction-type lists, terms of payment and entity. The
+// filters of the type lists are the document kind's.
 struct HeaderDrops {
     HeaderDrop currency;
-    HeaderDrop type; // new headers: no drop-shipment types
+    HeaderDrop type; // new headers (a receipt's: no drop-shipment types)
     HeaderDrop terms;
     HeaderDrop entity;
     HeaderDrop type_stored; // stored headers
@@ -24,7 +25,7 @@ struct HeaderDrops {
     // Sets them up over the names the filters use and registers them with the window manager.
     void SetUp(WindowManager& manager, const HeaderFormState& state);
     // A stored header lists only its own type.
-    void LimitTypesToOwn();
+    void LimitTypesToOwn(const HeaderFormState& state);
 };
 
 inline constexpr const char* kNewTypeFilter
@@ -36,6 +37,11 @@ inline constexpr const char* kStoredTypeFilter
       "((ZVT:EntityID>=Glo:Entity1 and ZVT:EntityID<=Glo:Entity2) or (Loc:ClearEntity=1 and ZVT:EntityID=''))";
 inline constexpr const char* kOwnTypeFilter
     = "ZVT:TransCode=1 and ZVTU:LoginID = Glo:CurrentLogin and ZVT:TRType = INT4:TrType";
+inline constexpr const char* kReturnTypeFilter
+    = "ZVT:TransCode=2 and ZVTU:LoginID = Glo:CurrentLogin and ZVT:SiteID = Glo:CurrentSiteID and "
+      "((ZVT:EntityID>=Glo:Entity1 and ZVT:EntityID<=Glo:Entity2) or (Loc:ClearEntity=1 and ZVT:EntityID=''))";
+inline constexpr const char* kReturnOwnTypeFilter
+    = "ZVT:TransCode=2 and ZVTU:LoginID = Glo:CurrentLogin and ZVT:TRType = INT4:TrType";
 inline constexpr const char* kEntityFilter = "ZVE:EntityID >= Glo:Entity1 and  ZVE:EntityID <= Glo:Entity2";
 
 } // namespace tv

@@ -51,7 +51,7 @@ Byte DocumentHeaderForm::TakeWindowEvent()
         RefreshRights();
         GetWindow().Display();
     }
-    GLO.TransCode = 1;
+    GLO.TransCode = m_state.Kind().trans_code;
     const Byte answer = WindowManager::TakeWindowEvent();
     switch (event) {
     case Event::Reload:
@@ -106,7 +106,31 @@ Byte DocumentHeaderForm::TakeFieldEvent()
     if (control == kApprovalList && !m_state.IsInsert() && ListsReady()) {
         TakeApprovalRow();
     }
+    if (control == kLineList && ListsReady()) {
+        EnableLineButtons();
+    }
     return WindowManager::TakeFieldEvent();
+}
+
+void DocumentHeaderForm::EnableLineButtons()
+{
+    // The links of the selected line (in the line buffer), or on opening of the document's first line.
+    bool found = false;
+    const int row = ListsReady() ? m_lines.Selected() : 0;
+    if (row > 0) {
+        const BrowseRow& shown = m_lines.Page()[static_cast<std::size_t>(row - 1)];
+        INT2.SiteID = INT4.SiteID.str();
+        INT2.Sys = INT4.Sys;
+        INT2.LineNo = static_cast<Long>(m_lines.RowValue(shown, "INT2:LineNo").ToInt());
+        found = Access::INTRANSDTL.TryFetch(INT2.KEY1) == 0;
+    } else {
+        found = rules::DocumentHasLines();
+    }
+    if (found) {
+        GetWindow().Enable(kReturnLinks);
+    } else {
+        GetWindow().Disable(kReturnLinks);
+    }
 }
 
 void DocumentHeaderForm::TakeApprovalRow()
@@ -171,7 +195,7 @@ Byte DocumentHeaderForm::TakeAccepted()
 
 Byte DocumentHeaderForm::Run(UShort number, Byte request)
 {
-    const Byte response = CallLookup(number, request, [number] { OpenHeaderLookup(number); });
+    const Byte response = CallLookup(number, request, [this, number] { OpenHeaderLookup(m_state.Kind(), number); });
     RefreshRights();
     GetWindow().Display();
     return response;
@@ -246,8 +270,8 @@ void DocumentHeaderForm::ApproveNewHeader()
 {
     const bool ticked_and_visible = m_state.Loc.ImmediateApprove == 1 && GetWindow().IsVisible(kImmediateApprove);
     Short sequential = m_state.approval_rule.Sequential;
-    const approval::Outcome outcome
-        = approval::ApproveImmediately(approval::kReceipt, ticked_and_visible, sequential, InvoiceFactsOf(m_state));
+    const approval::Outcome outcome = approval::ApproveImmediately(
+        *m_state.Kind().approval, ticked_and_visible, sequential, InvoiceFactsOf(m_state));
     if (outcome != approval::Outcome::Ended || INT6.ApproverID.Trimmed() == GLO.CurrentLogin.Get().Trimmed()) {
         m_state.Loc.ApproverNo = INT6.ApproverNo;
         m_state.Loc.GroupNo = INT6.GroupNo;
@@ -300,10 +324,10 @@ void DocumentHeaderForm::TakeApproveButton()
     rule.partial = m_state.approval_rule.Partial;
     rule.minimal = m_state.approval_rule.Minimal;
     if (m_approve_button_unapproves) {
-        (void)approval::UnapproveTransaction(approval::kReceipt, approver, rule);
+        (void)approval::UnapproveTransaction(*m_state.Kind().approval, approver, rule);
     } else {
         (void)approval::ApproveFromForm(
-            approval::kReceipt, approver, rule, InvoiceFactsOf(m_state), rules::ApprovalHooks(*this));
+            *m_state.Kind().approval, approver, rule, InvoiceFactsOf(m_state), rules::ApprovalHooks(*this));
     }
     ShowApprovalOutcome();
 }

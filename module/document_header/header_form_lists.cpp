@@ -51,9 +51,10 @@ void BindHeaderNames(NqvSql1& list)
 // The line form through the module's entry, so that a line form not built yet answers for itself.
 void OpenLineForm(const HeaderFormState& state)
 {
-    const TalvorenkishEntry* entry = FindModuleEntry("fReceiptDtl");
+    const std::string procedure(state.Kind().line_procedure);
+    const TalvorenkishEntry* entry = FindModuleEntry(procedure.c_str());
     if (entry == nullptr || entry->function == nullptr) {
-        NotBuiltYet("fReceiptDtl");
+        NotBuiltYet(procedure);
         return;
     }
     using LineForm = void (*)(Short, Short, Short, Short, Short, Short, Long);
@@ -78,16 +79,17 @@ bool DocumentLocked()
 
 } // namespace
 
-bool HeaderLineList::RefusedByStoredHeader(const char* approved_text, const char* void_text, bool ask_detail_approved)
+bool HeaderLineList::RefusedByStoredHeader(
+    std::string_view approved_text, std::string_view void_text, bool ask_detail_approved)
 {
     const bool approved = StoredHeaderApproved()
         || (ask_detail_approved && GETDETAILAPPROVED(INT4.SiteID.Trimmed(), INT4.Sys, "IN") == 1);
     if (approved) {
-        m_form.Message(MessageBox::Notice(approved_text, "", Icon::None));
+        m_form.Message(MessageBox::Notice(std::string(approved_text), "", Icon::None));
         return true;
     }
     if (StoredHeaderVoid()) {
-        m_form.Message(MessageBox::Notice(void_text, "", Icon::None));
+        m_form.Message(MessageBox::Notice(std::string(void_text), "", Icon::None));
         return true;
     }
     return false;
@@ -105,8 +107,8 @@ Byte HeaderLineList::Insert()
     if (!m_form.Granted(kBitInsert)) {
         return Refused();
     }
-    if (RefusedByStoredHeader(
-            "Cannot insert detail approved transaction", "Cannot insert detail voided transaction", true)) {
+    const HeaderLineTexts& texts = m_form.State().Kind().line_texts;
+    if (RefusedByStoredHeader(texts.insert_approved, texts.insert_void, true)) {
         return Refused();
     }
     StoreUnlessVoid();
@@ -131,8 +133,8 @@ Byte HeaderLineList::Delete()
     if (!m_form.Granted(kBitDelete)) {
         return Refused();
     }
-    if (RefusedByStoredHeader(
-            "Cannot delete detail approved transaction", "Cannot delete detail voided transaction", false)) {
+    const HeaderLineTexts& texts = m_form.State().Kind().line_texts;
+    if (RefusedByStoredHeader(texts.delete_approved, texts.delete_void, false)) {
         return Refused();
     }
     const Value line = QueueValue("INT2:LineNo");
@@ -172,7 +174,8 @@ void HeaderLineList::AfterLineForm(Byte request, Byte response)
     }
     const HeaderFormState& state = m_form.State();
     if (state.UseOrder == 1 && state.OrderPerLine == 0 && !INT4.OrderNo.Trimmed().empty()) {
-        if (PassThroughLong({ kDocumentHasLine, HeaderKey(), ResultField::AsLong }) == 1 || GLO.ReceiptBC != 0) {
+        const bool bar_code_receipt = state.Kind().receipt_extras && GLO.ReceiptBC != 0;
+        if (PassThroughLong({ kDocumentHasLine, HeaderKey(), ResultField::AsLong }) == 1 || bar_code_receipt) {
             m_form.Disable(kNoDownload);
         } else {
             m_form.Enable(kNoDownload);
@@ -200,17 +203,17 @@ void HeaderApprovalList::UpdateQueue(BrowseRow& row)
 
 Byte HeaderRemarksList::Insert()
 {
-    return m_form.Granted(kBitInsertRemarks) ? NqvSql1::Insert() : Refused();
+    return m_form.Granted(m_form.State().Kind().bits.insert_remarks) ? NqvSql1::Insert() : Refused();
 }
 
 Byte HeaderRemarksList::Change()
 {
-    return m_form.Granted(kBitChangeRemarks) ? NqvSql1::Change() : Refused();
+    return m_form.Granted(m_form.State().Kind().bits.change_remarks) ? NqvSql1::Change() : Refused();
 }
 
 Byte HeaderRemarksList::Delete()
 {
-    return m_form.Granted(kBitDeleteRemarks) ? NqvSql1::Delete() : Refused();
+    return m_form.Granted(m_form.State().Kind().bits.delete_remarks) ? NqvSql1::Delete() : Refused();
 }
 
 Byte HeaderRemarksList::CallUpdate(Byte request)

@@ -3,6 +3,8 @@
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_sql1.h"
 
+#include <string_view>
+
 namespace tv {
 
 class HeaderRuleHost;
@@ -23,7 +25,7 @@ public:
     Byte CallUpdate(Byte request) override;
 
 private:
-    bool RefusedByStoredHeader(const char* approved_text, const char* void_text, bool ask_detail_approved);
+    bool RefusedByStoredHeader(std::string_view approved_text, std::string_view void_text, bool ask_detail_approved);
     // The header is stored first, so that the line form finds its header row.
     void StoreUnlessVoid();
     void AfterLineForm(Byte request, Byte response);

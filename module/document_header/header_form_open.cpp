@@ -42,15 +42,20 @@ std::string HeldText()
 void DocumentHeaderForm::OpenStoredHeader()
 {
     Window& window = GetWindow();
+    const HeaderFormKind& kind = m_state.Kind();
     if (INT4.Saved_ == 0 && INT4.Void_ == 0) {
         INT4.Saved_ = 1;
         (void)StoreHeader();
     }
     m_state.Loc.ImmediateApprove = 0;
     window.Disable(kImmediateApprove);
-    window.Hide(kTrTypeDrop);
-    window.Unhide(kTrTypeDrop2);
-    window.Disable(kTrTypeDrop2);
+    if (kind.stored_type_list) {
+        window.Hide(kTrTypeDrop);
+        window.Unhide(kTrTypeDrop2);
+        window.Disable(kTrTypeDrop2);
+    } else {
+        window.Disable(kTrTypeDrop);
+    }
     HeaderFormLocals& loc = m_state.Loc;
     loc.OldTrType = INT4.TrType.str();
     loc.OldTOP_ID = INT4.TOP_ID.str();
@@ -73,6 +78,7 @@ void DocumentHeaderForm::OpenStoredHeader()
     }
     ReadOpeningRates();
     RememberOpeningValues();
+    EnableLineButtons();
 }
 
 void DocumentHeaderForm::ShowStoredType()
@@ -162,7 +168,7 @@ void DocumentHeaderForm::ShowDownloadBox()
     Window& window = GetWindow();
     if (m_state.UseOrder == 1 && m_state.OrderPerLine == 0 && INDETAILSEXIST(INT4.SiteID.Trimmed(), INT4.Sys) == 1) {
         window.Disable(kNoDownload);
-    } else if (GLO.ReceiptBC.Get() != 0) {
+    } else if (m_state.Kind().receipt_extras && GLO.ReceiptBC.Get() != 0) {
         INT4.CounterCOAID = 1;
         window.Disable(kNoDownload);
     } else {

@@ -18,19 +18,23 @@ constexpr const char* kServerTime = "select dateformat(now(*),'hh:nn:ss')";
 constexpr const char* kAnyExtraField = "select 1 where exists (select 1 from DBA.ZVSetup where Hdr1Name <>'' or "
                                        "Hdr2Name <>'' or Hdr3Name <>'' or Hdr4Name <>'' or Hdr5Name <>'')";
 
-// Whether an extra field applies to receipts; the statements are constant texts.
-constexpr std::array<const char*, 6> kExtraFieldApplies {
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT1' And Transcode='Receiving')",
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT2' And Transcode='Receiving')",
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT3' And Transcode='Receiving')",
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='HT4' And Transcode='Receiving')",
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='NHT' And Transcode='Receiving')",
-    "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID='DHT' And Transcode='Receiving')",
-};
+// Whether an extra field applies to the document kind (ZVHeaderTransaction.Transcode, bound): HT1 to HT4,
+// NHT and DHT.
+constexpr const char* kExtraFieldApplies
+    = "Select 1 Where Exists (Select 1 From DBA.ZVHeaderTransaction Where ID=? And Transcode=?)";
+constexpr std::array<const char*, 6> kExtraFieldIds { "HT1", "HT2", "HT3", "HT4", "NHT", "DHT" };
 
 bool ConstantIsOne(const char* statement)
 {
     return PassThroughLong({ statement, {}, ResultField::AsLong }) == 1;
+}
+
+bool ExtraFieldApplies(const HeaderFormKind& kind, std::size_t field)
+{
+    return PassThroughLong({ kExtraFieldApplies,
+               { Value(kExtraFieldIds.at(field)), Value(std::string(kind.extra_field_transcode)) },
+               ResultField::AsLong })
+        == 1;
 }
 
 void SetUserContext(HeaderFormState& state)
@@ -41,7 +45,7 @@ void SetUserContext(HeaderFormState& state)
     INT4.TrType = GLO.InTrType.Get().str();
     INT4.TaxCalc = "N";
     state.Loc.OldTaxCalc = "N";
-    INT4.TransCode = 1;
+    INT4.TransCode = state.Kind().trans_code;
     INT4.Created_by = GLO.CurrentLogin.Get().Trimmed();
 }
 
@@ -50,7 +54,7 @@ void SetUserContext(HeaderFormState& state)
 Byte DocumentHeaderForm::PrimeFields()
 {
     SetUserContext(m_state);
-    INT4.CounterCOAID = GLO.NoDownload.Get();
+    INT4.CounterCOAID = m_state.Kind().receipt_extras ? GLO.NoDownload.Get() : 0;
     INT4.InvDiscChanged = 0;
     return WindowManager::PrimeFields();
 }
@@ -58,6 +62,8 @@ Byte DocumentHeaderForm::PrimeFields()
 void DocumentHeaderForm::PrimeNewHeader()
 {
     Window& window = GetWindow();
+    const bool receipt = m_state.Kind().receipt_extras;
+    // Both kinds mark a header stored before its OK (by a line or an order download) as not saved yet.
     INT4.Saved_ = 0;
     window.Hide(kInvDiscChanged);
     window.Hide(kTabExtraFields);
@@ -67,12 +73,13 @@ void DocumentHeaderForm::PrimeNewHeader()
     window.Disable(kXrPeriodTax, kXrPeriodTaxLookup);
     window.Disable(kApprove);
     window.Disable(kLineList, kLineDelete);
+    window.Disable(kReturnLinks);
     SetUserContext(m_state);
-    if (GLO.ReceiptBC.Get() != 0) {
+    if (receipt && GLO.ReceiptBC.Get() != 0) {
         INT4.CounterCOAID = 1;
         window.Disable(kNoDownload);
     } else {
-        INT4.CounterCOAID = GLO.NoDownload.Get();
+        INT4.CounterCOAID = receipt ? GLO.NoDownload.Get() : 0;
         window.Enable(kNoDownload);
     }
     INT4.InvDiscChanged = 0;
@@ -142,7 +149,7 @@ void DocumentHeaderForm::PrimeType()
     }
     ZVTU.TrType = ZVT.TrType.str();
     ZVTU.LoginID = GLO.CurrentLogin.Get().Trimmed();
-    if (Access::ZVTRTYPEUSERS.TryFetch(ZVTU.PK) != 0 || ZVT.TransCode != 1) {
+    if (Access::ZVTRTYPEUSERS.TryFetch(ZVTU.PK) != 0 || ZVT.TransCode != m_state.Kind().trans_code) {
         m_state.UsePriceList = 0;
         window.Hide(kInvDiscChanged);
         loc.MakeInvoice = 0;
@@ -218,7 +225,7 @@ void DocumentHeaderForm::ShowHeaderExtraFields()
         const int description = kExtraDescription1 + offset;
         const int entry = kExtraString1 + offset;
         const int lookup = kExtraLookup1 + offset;
-        if (!TrimRight(captions[at]).empty() && ConstantIsOne(kExtraFieldApplies[at])) {
+        if (!TrimRight(captions[at]).empty() && ExtraFieldApplies(m_state.Kind(), at)) {
             window.Unhide(caption);
             window.Unhide(entry);
             if (lookups[at] == 1) {
@@ -232,8 +239,8 @@ void DocumentHeaderForm::ShowHeaderExtraFields()
             window.Hide(caption, lookup);
         }
     }
-    const bool number_applies = !ZVS.Hdr5Name.Trimmed().empty() && ConstantIsOne(kExtraFieldApplies[4]);
-    const bool date_applies = !ZVS.HdrDate1.Trimmed().empty() && ConstantIsOne(kExtraFieldApplies[5]);
+    const bool number_applies = !ZVS.Hdr5Name.Trimmed().empty() && ExtraFieldApplies(m_state.Kind(), 4);
+    const bool date_applies = !ZVS.HdrDate1.Trimmed().empty() && ExtraFieldApplies(m_state.Kind(), 5);
     if (number_applies) {
         window.Unhide(kExtraCaption5, kExtraNumeric1);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/document_header/header_form_controls.h"
+#include "module/document_header/header_form_kind.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/field_types.h"
@@ -13,7 +14,7 @@
 
 namespace tv {
 
-// The values the receipt header form remembers for the life of its window. The `Loc` copies are the values
+// The values the header form remembers for the life of its window. The `Loc` copies are the values
 // of the guarded header fields as the form opened or primed the header, rewritten by the field rules only
 // when a change is accepted; restoring a field copies its saved copy back into the header buffer.
 struct HeaderFormLocals {
@@ -40,7 +41,7 @@ struct HeaderFormLocals {
     String<3> OldCurrencyID;
     CString<11> OldTOP_ID;
     CString<11> OldSuppID;
-    CString<11> OldSuppShipTo;
+    CString<11> OldSuppShipTo; // receipts only
     CString<11> OldProjectID;
 
     // The current user's approval row, set before the approval routine runs.
@@ -60,6 +61,8 @@ struct HeaderApprovalRule {
 enum class HeaderList { Lines, Approvals, Remarks };
 
 struct HeaderFormState {
+    // The document kind the form edits: its names, texts, settings and own steps.
+    const HeaderFormKind* kind = &ReceiptHeaderKind();
     Short mode = 0; // the procedure's argument; 1 with a change request is the void mode
     Byte request = 0; // GLOBALREQUEST as the form found it
     Short HeaderRequest = 0; // the same request, handed to the line form
@@ -75,12 +78,14 @@ struct HeaderFormState {
     HeaderFormLocals Loc;
     HeaderApprovalRule approval_rule;
 
-    // Setting "IN_QuickForm1" is 1: a completed insert primes the next header in the same window.
+    // The kind's quick-form setting is 1: a completed insert primes the next header in the same window.
     bool quick_form = false;
     // One per list: reload it (forced) on the next Sized event.
     Byte reset_lines = 0;
     Byte reset_approvals = 0;
     Byte reset_remarks = 0;
+
+    const HeaderFormKind& Kind() const { return *kind; }
 
     bool IsInsert() const { return request == 1; }
 

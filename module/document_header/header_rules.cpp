@@ -56,6 +56,8 @@ RuleAnswer TakeRuleAfter(HeaderRuleHost& host, int control)
     switch (control) {
     case kInvDisc:
         return rules::InvoiceDiscountButton(host);
+    case kReturnLinks:
+        return host.InAcceptAll() ? RuleAnswer::GoOn : rules::ReturnLinksButton(host);
     case kOk:
         return rules::OkAfter(host);
     case kXrPeriod:

@@ -26,7 +26,10 @@ bool IsComplete(const HeaderFormState& state)
     if (loc.StdRateCom == 0.0 || loc.CurrRateCom == 0.0) {
         return false;
     }
-    if (INT4.SuppID.empty() || INT4.CurrencyID.empty() || INT4.TOP_ID.empty() || INT4.SuppShipTo.empty()) {
+    if (INT4.SuppID.empty() || INT4.CurrencyID.empty() || INT4.TOP_ID.empty()) {
+        return false;
+    }
+    if (state.Kind().receipt_extras && INT4.SuppShipTo.empty()) {
         return false;
     }
     const bool price_ok = FlagIs(state.UsePriceList, 0)
@@ -54,18 +57,36 @@ void WarnOfLotLines(HeaderRuleHost& host)
     }
 }
 
-void DownloadOrder(HeaderRuleHost& host)
+// False when the header could not be stored (the operator has been told): the lines stay closed.
+bool DownloadOrder(HeaderRuleHost& host)
 {
-    if (INT4.CounterCOAID == 0) {
-        WarnOfLotLines(host);
+    const HeaderFormKind& kind = host.State().Kind();
+    const bool requested = kind.download_requested();
+    if (requested) {
+        if (kind.warn_before_download != nullptr) {
+            kind.warn_before_download(host);
+        } else {
+            WarnOfLotLines(host);
+        }
     }
     // Storing is what makes the server fill in the order's lines.
-    (void)host.StoreHeader();
+    if (!host.StoreHeader()) {
+        return false;
+    }
     host.ResetWindow(true);
-    if (rules::DetailsExist() && INT4.CounterCOAID == 0) {
+    if (rules::DetailsExist() && requested) {
         host.Disable(kNoDownload);
     }
     (void)host.RereadHeader();
+    return true;
+}
+
+void CloseLines(HeaderRuleHost& host)
+{
+    host.Disable(kLineList, kLineDelete);
+    host.Disable(kApprovalList, kApprove);
+    host.Disable(kOk);
+    host.Disable(kInvDisc);
 }
 
 } // namespace
@@ -77,14 +98,13 @@ void CheckHeaderComplete(HeaderRuleHost& host)
     }
     HeaderFormState& state = host.State();
     if (!IsComplete(state)) {
-        host.Disable(kLineList, kLineDelete);
-        host.Disable(kApprovalList, kApprove);
-        host.Disable(kOk);
-        host.Disable(kInvDisc);
+        CloseLines(host);
         return;
     }
-    if (state.UseOrder == 1 && state.OrderPerLine == 0 && !INT4.OrderNo.empty() && !rules::DetailsExist()) {
-        DownloadOrder(host);
+    if (state.UseOrder == 1 && state.OrderPerLine == 0 && !INT4.OrderNo.empty() && !rules::DetailsExist()
+        && !DownloadOrder(host)) {
+        CloseLines(host);
+        return;
     }
     host.Enable(kLineList, kLineDelete);
     host.Enable(kApprovalList, kApprove);

@@ -126,7 +126,7 @@ struct Lookup {
 
 const std::array<Lookup, 11> kLookups { {
     { kXrPeriodLookup, 1, [] { ZVX3.PeriodID = INT4.XRPeriod; }, [] { INT4.XRPeriod = ZVX3.PeriodID; }, kXrPeriod },
-    { kOrderNoLookup, 2, [] { VSOB.TRNo = INT4.OrderNo.str(); }, [] { INT4.OrderNo = VSOB.TRNo.str(); }, kOrderNo },
+    { kOrderNoLookup, 2, nullptr, nullptr, kOrderNo },
     { kProjectIdLookup, 3, [] { ZVP2.ProjectID = INT4.ProjectID.str(); }, [] { INT4.ProjectID = ZVP2.ProjectID.str(); },
         kProjectId },
     { kSuppIdLookup, 4, [] { APS4.SuppID = INT4.SuppID.str(); }, [] { INT4.SuppID = APS4.SuppID.str(); }, kSuppId },
@@ -307,7 +307,8 @@ RuleAnswer TaxCalculation(HeaderRuleHost& host)
         host.ResetWindow(true);
         return RuleAnswer::Stop;
     }
-    if (state.Loc.OldTaxCalc.Trimmed() != "N" && INT4.TaxCalc.Trimmed() == "N") {
+    const bool receipt = state.Kind().receipt_extras;
+    if (receipt && state.Loc.OldTaxCalc.Trimmed() != "N" && INT4.TaxCalc.Trimmed() == "N") {
         const PassThroughAnswer taxed
             = PassThroughSql({ kTaxedLine, DocumentKey(), ResultField::AsLong, FailureVariant::PlainBoxAfterSetting });
         if (taxed.value.ToInt() == 1) {
@@ -321,7 +322,11 @@ RuleAnswer TaxCalculation(HeaderRuleHost& host)
         host.RestoreField(kTaxCalc);
         return RuleAnswer::Stop;
     }
-    (void)host.Message(MessageBox::Notice(std::string(kRefreshedAfterReopen), "Information", Icon::Information));
+    if (receipt) {
+        (void)host.Message(MessageBox::Notice(std::string(kRefreshedAfterReopen), "Information", Icon::Information));
+    } else {
+        Plain(host, std::string(kRefreshedAfterReopen));
+    }
     DisableLines(host);
     host.Disable(kApprovalList, kApprove);
     state.Loc.OldTaxCalc = INT4.TaxCalc.str();
@@ -446,7 +451,7 @@ RuleAnswer DocumentDate(HeaderRuleHost& host)
                 = PassThroughSql({ kLatestLineOrderDate, DocumentKey(), ResultField::AsDate });
             const Date order_date = latest.failed ? Date() : latest.value.ToDate();
             if (!order_date.IsNull() && INT4.TrDate < order_date) {
-                Warn(host, "Receipt date must be later than order date (" + order_date.ToDisplayText() + ")");
+                Warn(host, std::string(state.Kind().before_line_order_text) + order_date.ToDisplayText() + ")");
                 host.RestoreField(kTrDate);
                 return RuleAnswer::Stop;
             }
@@ -454,7 +459,7 @@ RuleAnswer DocumentDate(HeaderRuleHost& host)
         if (state.UseOrder == 1 && state.OrderPerLine == 0) {
             PST2.TRNo = INT4.OrderNo.str();
             if (Access::PSTRANSHDR.TryFetch(PST2.TRNO_) == 0 && INT4.TrDate < PST2.TRDate) {
-                Warn(host, "Receipt date must be later order date (" + PST2.TRDate.ToDisplayText() + ")");
+                Warn(host, std::string(state.Kind().before_order_text) + PST2.TRDate.ToDisplayText() + ")");
                 host.RestoreField(kTrDate);
                 return RuleAnswer::Stop;
             }
@@ -625,14 +630,32 @@ RuleAnswer LookupButton(HeaderRuleHost& host, int control)
     if (lookup == nullptr) {
         return RuleAnswer::GoOn;
     }
+    // A view opens no lookup, so nothing changed that a field's rule could check.
+    if (host.Request() == RequestView) {
+        (void)host.RunLookup(lookup->number, RequestSelect);
+        return RuleAnswer::GoOn;
+    }
+    const HeaderFormKind& kind = host.State().Kind();
     const bool accept_all = host.InAcceptAll();
     host.UpdateRecord();
-    lookup->seed();
+    // The order's lookup and the extra fields' lookup numbers are the kind's.
+    const bool order = lookup->number == kLookupOrder;
+    if (order) {
+        kind.seed_order_lookup();
+    } else {
+        lookup->seed();
+    }
     if (lookup->raise_first && !accept_all) {
         host.PostAccepted(lookup->raises);
     }
-    if (host.RunLookup(lookup->number, RequestSelect) == ResponseCompleted) {
-        lookup->take();
+    const auto number
+        = lookup->extra != 0 ? static_cast<UShort>(kind.extra_lookup_first + lookup->extra - 1) : lookup->number;
+    if (host.RunLookup(number, RequestSelect) == ResponseCompleted) {
+        if (order) {
+            kind.take_order_lookup();
+        } else {
+            lookup->take();
+        }
     }
     host.ResetWindow(true);
     if (accept_all) {
@@ -660,6 +683,14 @@ RuleAnswer InvoiceDiscountButton(HeaderRuleHost& host)
     fINInvDiscRcv(state.UsePriceList, state.PriceHeld, state.UseOrder, state.HeaderRequest);
     host.ResetWindow(false);
     host.ReloadApprovals();
+    return RuleAnswer::GoOn;
+}
+
+RuleAnswer ReturnLinksButton(HeaderRuleHost& host)
+{
+    host.UpdateRecord();
+    Browse_ReceiptRetDtl();
+    host.ResetWindow(false);
     return RuleAnswer::GoOn;
 }
 

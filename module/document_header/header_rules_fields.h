@@ -25,5 +25,7 @@ RuleAnswer ExtraField(HeaderRuleHost& host, int n);
 bool IsLookupButton(int control);
 RuleAnswer LookupButton(HeaderRuleHost& host, int control);
 RuleAnswer InvoiceDiscountButton(HeaderRuleHost& host);
+// "From Receipt": the selected return line's links to the receipt lines it gives back.
+RuleAnswer ReturnLinksButton(HeaderRuleHost& host);
 
 } // namespace tv::document_header::rules

@@ -6,6 +6,8 @@
 #include "module/frame/module_variables.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/settings.h"
+#include "module/pickers/month_window.h"
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/globals.h"
@@ -13,6 +15,8 @@
 #include "platform/volre/volre_functions.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace tv::document_header::rules {
 
@@ -22,15 +26,10 @@ constexpr std::string_view kSupplierOfLogin
     = "select 1 where exists (select 1 from DBA.APSupplier APS4 join DBA.APGLGroupDtl APG2 on APG2.ID = "
       "APS4.GL_GroupID where APS4.SuppID = ? and APG2.EntityID in (select LE.EntityID from DBA.LoginEntities LE "
       "where LE.LoginID = ?))";
-constexpr std::string_view kOrderStillValid
-    = "select 1 where exists (select 1 from DBA.PSTransHdr PST join DBA.ZVTRType ZVT on ZVT.TrType = PST.TRType "
-      "where PST.TRNo = ? and ZVT.Transcode = 51 and ZVT.UseDropShipment = 0 and coalesce(PST.ProjectID, '') = ? "
-      "and PST.TRDate <= ? and PST.EntityID = ?)";
 constexpr std::string_view kEmptyLotLines
     = "select count(*) from DBA.INTransDtl DTL join DBA.INItem ITM on ITM.ItemID = DTL.ItemID join DBA.INLocation "
       "LOC on LOC.LocationID = DTL.LocationID where DTL.SiteID = ? and DTL.Sys = ? and DTL.QT = 0 and ITM.Lot_ in "
       "(1, 2) and LOC.UseLot_ = 1";
-constexpr std::string_view kRebuildApprovals = "NoResultCall \"DBA\".INCreate_INTransHdr_Approval(?, ?, ?, ?)";
 
 bool ReadType(std::string_view type)
 {
@@ -107,31 +106,54 @@ void ShowOrderControls(HeaderRuleHost& host, bool one_order)
     }
 }
 
-// The order in VSOB: outstanding, not later than the receipt, of the user's site when limited.
-bool OrderOutstanding()
+// A return takes, when "IN_OnlyUsePurOrdFrom" is 1, only orders dated within "IN_OnlyUsePurOrdMonth" months
+// before the document date, the server counting the months; a setting other than 0 or 1 takes none.
+bool WithinOrderWindow(Date order_date)
 {
-    VSOB.TRNo = INT4.OrderNo.str();
-    VSOB.TransCode = 51;
-    if (Access::VSO_BATCH_OUTSTANDING.TryFetch(VSOB.KEY1) != 0 || VSOB.TRDate > INT4.TrDate) {
+    const auto from = Decimal::Parse(TrimRight(GetConfig("IN_OnlyUsePurOrdFrom", Value(1))));
+    if (from && *from == Decimal(0)) {
+        return true;
+    }
+    if (!from || *from != Decimal(1)) {
+        return false;
+    }
+    const auto months = Decimal::Parse(TrimRight(GetConfig("IN_OnlyUsePurOrdMonth", Value(12))));
+    const std::string earliest = PassThroughText({ .statement = pickers::kMonthsBackStatement,
+        .parameters = { Value(months ? months->ToInt() : 0), Value(INT4.TrDate) },
+        .result = ResultField::AsText });
+    const auto lower = Date::ParseServer(TrimRight(earliest));
+    // Without the server's answer the window has no lower end.
+    return !lower || lower->IsNull() || !(order_date < *lower);
+}
+
+// The order of the kind's order view: there, not later than the document, of the user's site when limited.
+bool OrderAvailable(const HeaderFormKind& kind, HeaderOrder& order)
+{
+    order = kind.find_order(INT4.OrderNo.str());
+    if (!order.found || order.date > INT4.TrDate) {
+        return false;
+    }
+    if (kind.order_date_window && !WithinOrderWindow(order.date)) {
         return false;
     }
     const Byte limited = GLO.SiteIDLimited.Get();
     if (limited == 0) {
         return true;
     }
-    return limited == 1 && EqualIgnoringTrailingBlanks(VSOB.SiteID.str(), GLO.CurrentSiteID.Get().str());
+    return limited == 1 && EqualIgnoringTrailingBlanks(order.site, GLO.CurrentSiteID.Get().str());
 }
 
-bool OrderOfThisEntity()
+// The order's header of the document's entity; a receipt takes no drop-shipment order.
+bool OrderOfThisEntity(const HeaderFormKind& kind, const HeaderOrder& order)
 {
-    PST2.SiteID = VSOB.SiteID.str();
-    PST2.Sys = VSOB.Sys;
+    PST2.SiteID = order.site;
+    PST2.Sys = order.sys;
     if (Access::PSTRANSHDR.TryFetch(PST2.KEY1) != 0) {
         return false;
     }
     const bool found_type = ReadType(PST2.TrType.str());
-    return EqualIgnoringTrailingBlanks(PST2.EntityID.str(), INT4.EntityID.str())
-        && !(found_type && ZVT.UseDropShipment != 0);
+    const bool drop_shipment = kind.receipt_extras && found_type && ZVT.UseDropShipment != 0;
+    return EqualIgnoringTrailingBlanks(PST2.EntityID.str(), INT4.EntityID.str()) && !drop_shipment;
 }
 
 void OrderPriceList(HeaderRuleHost& host)
@@ -193,9 +215,11 @@ void CopyOrderHeader(HeaderRuleHost& host)
     INT4.FooterNote = PST2.FooterNote.str();
     INT4.Expected_Dlv = PST2.Expected_Dlv;
     INT4.Expected_Arv = PST2.Expected_Arv;
-    INT4.SuppShipTo = PST2.SuppShipTo.str();
-    loc.OldSuppShipTo = PST2.SuppShipTo.str();
-    host.PostAccepted(kSuppShipTo);
+    if (host.State().Kind().receipt_extras) {
+        INT4.SuppShipTo = PST2.SuppShipTo.str();
+        loc.OldSuppShipTo = PST2.SuppShipTo.str();
+        host.PostAccepted(kSuppShipTo);
+    }
 }
 
 void RatesOfOrderCurrency(HeaderRuleHost& host)
@@ -370,7 +394,8 @@ RuleAnswer OrderNumber(HeaderRuleHost& host)
         host.RestoreField(kOrderNo);
         return RuleAnswer::GoOn;
     }
-    const bool accepted = OrderOutstanding() && OrderOfThisEntity();
+    HeaderOrder order;
+    const bool accepted = OrderAvailable(state.Kind(), order) && OrderOfThisEntity(state.Kind(), order);
     if (!accepted) {
         host.RestoreField(kOrderNo);
     } else {
@@ -456,6 +481,11 @@ RuleAnswer Supplier(HeaderRuleHost& host)
     if (ZVT.UsePriceList_ != 1) {
         INT4.PriceID = "";
     }
+    if (!state.Kind().receipt_extras) {
+        host.Redisplay();
+        CheckHeaderComplete(host);
+        return RuleAnswer::GoOn;
+    }
     const Long parent_setting = UseParentSupplier();
     if (parent_setting != 1 || SameIgnoringCase(APS4.ParentID.str(), APS4.SuppID.str())) {
         INT4.SuppShipTo = INT4.SuppID.str();
@@ -532,17 +562,22 @@ RuleAnswer OkBefore(HeaderRuleHost& host)
     }
     INT4.Changed_by = GLO.CurrentLogin.Get().Trimmed();
     if (inserting && !INT4.OrderNo.empty()) {
-        const PassThroughAnswer valid = PassThroughSql({ kOrderStillValid,
-            { Value(INT4.OrderNo.Trimmed()), Value(INT4.ProjectID.Trimmed()), Value(INT4.TrDate),
-                Value(INT4.EntityID.str()) },
-            ResultField::AsDecimal });
+        std::vector<Value> order { Value(INT4.OrderNo.Trimmed()), Value(INT4.ProjectID.Trimmed()), Value(INT4.TrDate),
+            Value(INT4.EntityID.str()) };
+        if (state.Kind().order_valid_binds_document) {
+            order.emplace_back(INT4.SiteID.Trimmed());
+            order.emplace_back(INT4.Sys);
+        }
+        const PassThroughAnswer valid
+            = PassThroughSql({ state.Kind().order_valid_statement, std::move(order), ResultField::AsDecimal });
         if (valid.value.ToDecimal() != Decimal(1)) {
             Warn(host, "Cannot choose invalid order no!");
             host.SelectControl(kOrderNo);
             return RuleAnswer::Stop;
         }
     }
-    if (INT4.SuppShipTo.empty()) {
+    const bool receipt = state.Kind().receipt_extras;
+    if (receipt && INT4.SuppShipTo.empty()) {
         host.SelectControl(kSuppShipTo);
         return RuleAnswer::Stop;
     }
@@ -553,7 +588,7 @@ RuleAnswer OkBefore(HeaderRuleHost& host)
             Warn(host, "There are some details using lots have empty value.|It must be filled.");
             return RuleAnswer::Stop;
         }
-        if (ReadType(INT4.TrType.str()) && ZVT.ManualNo_.Trimmed() == "1"
+        if (receipt && ReadType(INT4.TrType.str()) && ZVT.ManualNo_.Trimmed() == "1"
             && (INT4.TrNo.empty() || INT4.TrNo.str().front() == ':')) {
             host.SelectControl(kTrNo);
             return RuleAnswer::Stop;
@@ -592,8 +627,7 @@ RuleAnswer OkAfter(HeaderRuleHost& host)
             VSU.Clear();
         }
     }
-    (void)PassThroughSql({ kRebuildApprovals,
-        { Value(INT4.SiteID.str()), Value(INT4.Sys), Value(INT4.TrType.str()), Value(VSU.ApprovalAmount) } });
+    (void)approval::RebuildApprovalRows(true, true);
     return RuleAnswer::GoOn;
 }
 

@@ -3,6 +3,7 @@
 #include "module/document_header/header_form_controls.h"
 #include "module/frame/entry_table.h"
 #include "module/frame/module_variables.h"
+#include "platform/volre/framework/record_binding.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -17,7 +18,7 @@ const HeaderControl& HeaderSnapshot::At(const std::string& name) const
 
 OperatorAction HeaderFormDisplay::NextAction(const Window& window)
 {
-    if (window.ProcedureName() == "fReceipt") {
+    if (window.ProcedureName() == "fReceipt" || window.ProcedureName() == "fReceiptReturn") {
         HeaderSnapshot snapshot;
         snapshot.title = window.Title();
         for (int control = 1; control <= window.ControlCount(); ++control) {
@@ -52,7 +53,7 @@ void HeaderFormTest::SetUp()
 Byte HeaderFormTest::RunForm(Byte request, Short mode)
 {
     const DisplayScope scope(m_form_display);
-    const TalvorenkishEntry* entry = FindModuleEntry("fReceipt");
+    const TalvorenkishEntry* entry = FindModuleEntry(m_procedure.c_str());
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) {
         return 0;
@@ -63,6 +64,23 @@ Byte HeaderFormTest::RunForm(Byte request, Short mode)
     reinterpret_cast<HeaderForm>(entry->function)(mode);
     EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
     return GlobalResponse;
+}
+
+void HeaderFormTest::WithForm(
+    Byte request, const std::function<void(DocumentHeaderForm&)>& body, const HeaderFormKind& kind)
+{
+    const DisplayScope scope(m_form_display);
+    Window window = Window::FromResource(kind.resource);
+    window.SetProcedureName(std::string(kind.procedure));
+    RecordBinding binding;
+    binding.AddRecord(INT4);
+    window.SetBinding(&binding);
+    DocumentHeaderForm form(window, 0, binding, kind);
+    GlobalRequest = request;
+    ASSERT_EQ(form.Init(), LevelGoOn);
+    body(form);
+    form.Kill();
+    EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
 }
 
 void HeaderFormTest::LoadHeader(const std::string& site, Long sys)

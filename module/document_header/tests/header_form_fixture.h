@@ -1,8 +1,10 @@
 #pragma once
 
+#include "module/document_header/header_form.h"
 #include "module/receipt/tests/receipt_fixture.h"
 #include "platform/ui/scripted_display.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ struct HeaderSnapshot {
     const HeaderControl& At(const std::string& name) const;
 };
 
-// Plays a script and keeps a snapshot of the header form whenever it waits for the operator.
+// Plays a script and keeps a snapshot of a header form (either kind's) whenever it waits for the operator.
 class HeaderFormDisplay final : public Display {
 public:
     ScriptedDisplay script;
@@ -61,13 +63,19 @@ class HeaderFormTest : public ReceiptListTest {
 protected:
     void SetUp() override;
 
-    // Runs fReceipt(mode) as the receipt list does, with `request` in GLOBALREQUEST; answers GLOBALRESPONSE.
+    // Runs the form (m_procedure, fReceipt unless a test says otherwise) as its list does, with `request` in
+    // GLOBALREQUEST; answers GLOBALRESPONSE.
     Byte RunForm(Byte request, Short mode = 0);
     // Puts the stored header into the shared buffer, as the list leaves it for change, delete and view.
     static void LoadHeader(const std::string& site, Long sys);
+    // The kind's form manager run by hand over its open window, for what the operator cannot reach directly:
+    // opened with `request` over the header in the buffer, `body` run, closed again.
+    void WithForm(Byte request, const std::function<void(DocumentHeaderForm&)>& body,
+        const HeaderFormKind& kind = ReceiptHeaderKind());
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
 
     HeaderFormDisplay m_form_display;
+    std::string m_procedure = "fReceipt";
 };
 
 } // namespace tv::testing

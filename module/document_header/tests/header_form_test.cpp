@@ -66,7 +66,7 @@ TEST(HeaderFormLayout, NumbersItsControlsAsTheFormAddressesThem)
 
 TEST(HeaderFormAreas, RegisterTwentyThreeNamesOfThirtyTwoUnderTheProcedure)
 {
-    const AccessAreas& areas = HeaderFormAreas();
+    const AccessAreas& areas = ReceiptHeaderAreas();
     EXPECT_EQ(areas.registered_name, "fReceipt");
     EXPECT_TRUE(IsAccessAreaList(areas.area_list));
     const std::string list(areas.area_list);
@@ -255,25 +255,7 @@ TEST_F(HeaderFormTest, ViewAnswersCancelledAndShowsTheHeaderReadOnly)
 }
 
 // The form's window manager run by hand over an open window, for what the operator cannot reach directly.
-class HeaderFormManagerTest : public HeaderFormTest {
-protected:
-    // Opens the form with `request` over the header in the buffer, runs `body` and closes it again.
-    void WithForm(Byte request, const std::function<void(DocumentHeaderForm&)>& body)
-    {
-        const DisplayScope scope(m_form_display);
-        Window window = Window::FromResource(kHeaderFormResource);
-        window.SetProcedureName(std::string(kHeaderFormProcedure));
-        RecordBinding binding;
-        binding.AddRecord(INT4);
-        window.SetBinding(&binding);
-        DocumentHeaderForm form(window, 0, binding);
-        GlobalRequest = request;
-        ASSERT_EQ(form.Init(), LevelGoOn);
-        body(form);
-        form.Kill();
-        EXPECT_TRUE(m_form_display.script.Finished()) << m_form_display.script.Account();
-    }
-};
+using HeaderFormManagerTest = HeaderFormTest;
 
 TEST_F(HeaderFormManagerTest, LookupsOfAViewOpenNothingAndAnswerCancelled)
 {
@@ -284,6 +266,20 @@ TEST_F(HeaderFormManagerTest, LookupsOfAViewOpenNothingAndAnswerCancelled)
             EXPECT_EQ(form.Run(number, RequestSelect), ResponseCancelled) << number;
         }
     });
+}
+
+// A type that is gone by the time of OK gives the new header no number series: the completion is refused
+// and nothing is stored under the provisional number.
+TEST_F(HeaderFormManagerTest, CompletingANewHeaderWhoseTypeIsGoneRefusesAndStoresNothing)
+{
+    const long headers = Count("SELECT COUNT(*) FROM INTransHdr");
+    m_form_display.script.ExpectMessage(
+        "The transaction type does not exist. Choose a transaction type.", "Warning", Icon::Exclamation);
+    WithForm(RequestInsert, [](DocumentHeaderForm& form) {
+        Exec("DELETE FROM ZVTRType WHERE TrType = 'RCV1'");
+        EXPECT_EQ(form.TakeCompleted(), LevelConsumed);
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM INTransHdr"), headers);
 }
 
 TEST_F(HeaderFormManagerTest, AnUnknownLookupNumberOpensNothingAndAnswersTheResponseAsItStands)

@@ -7,6 +7,7 @@
 #include "platform/volre/records.h"
 #include "tests/support/sql_helpers.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +91,9 @@ public:
     bool StoreHeader() override
     {
         ++stores;
+        if (fail_store) {
+            return false;
+        }
         return Access::INTRANSHDR.TryUpdate() == 0 || Access::INTRANSHDR.TryInsert() == 0;
     }
 
@@ -108,6 +112,7 @@ public:
     std::vector<int> posted_accepted;
     std::vector<UShort> lookups;
     int stores = 0;
+    bool fail_store = false; // the store is refused, as a failed header write would be
     int resets = 0;
     bool refused_completion = false;
 
@@ -122,7 +127,7 @@ std::vector<FileManager*> RuleTables()
         &Access::ZVXRPERIODTAX, &Access::ZVXRATE, &Access::INPRICEMASTER, &Access::PSTRANSHDR, &Access::ZVENTITY,
         &Access::ZVTOPID, &Access::ZVDELIVERYMTD, &Access::ZVPROJECTS, &Access::ZVHEADER1, &Access::ZVHEADER2,
         &Access::ZVHEADER3, &Access::ZVHEADER4, &Access::ZVSETUP, &Access::APSUPPLIER, &Access::APSUPPLIER2,
-        &Access::VSO_BATCH_OUTSTANDING, &Access::VSUMINTRANSDTL };
+        &Access::VSO_BATCH_OUTSTANDING, &Access::VSO_BATCH_SHIPPED, &Access::VSUMINTRANSDTL };
 }
 
 class HeaderRulesTest : public ReceiptListTest {
@@ -786,6 +791,182 @@ TEST_F(HeaderRulesTest, ALookupButtonCancelledStillRaisesItsFieldsEvent)
     (void)Accept(kDlvMtdIdLookup, false);
     EXPECT_EQ(m_host->lookups, std::vector<UShort> { 6 });
     EXPECT_EQ(m_host->posted_accepted, std::vector<int> { kDlvMtdId });
+}
+
+// The gate of either kind: a header whose store fails keeps its lines and OK closed, so that no line is entered
+// under a header the server does not hold.
+class FailedDownloadStoreTest
+    : public HeaderRulesTest
+    , public ::testing::WithParamInterface<bool> { };
+
+TEST_P(FailedDownloadStoreTest, KeepsTheLinesAndOkClosed)
+{
+    PrimeNewOrderHeader();
+    if (GetParam()) {
+        m_host->state.kind = &ReturnHeaderKind();
+        INT4.TrType = "RTN1";
+        INT4.TransCode = 2;
+        INT4.OrderNo = "PO-2612-001";
+        INT4.CounterCOAID = 1;
+    }
+    m_host->fail_store = true;
+    m_window->Enable(kLineList, kLineDelete);
+    m_window->Enable(kOk);
+    m_display.boxes_scripted = false;
+    {
+        const DisplayScope scope(m_display);
+        CheckHeaderComplete(*m_host);
+    }
+    EXPECT_EQ(m_host->stores, 1);
+    EXPECT_FALSE(m_window->IsEnabled(kLineList));
+    EXPECT_FALSE(m_window->IsEnabled(kLineInsert));
+    EXPECT_FALSE(m_window->IsEnabled(kOk));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailedDownloadStoreTest, ::testing::Bool(),
+    [](const auto& tested) { return tested.param ? "Return" : "Receipt"; });
+
+// The return's rules over the return's window: a new one-order return of 20-12-2026, complete but for its order.
+class ReturnRulesTest : public HeaderRulesTest {
+protected:
+    void SetUp() override
+    {
+        HeaderRulesTest::SetUp();
+        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
+        m_window = std::make_unique<Window>(LoadLayoutFromSources("talvo015"));
+        m_host = std::make_unique<RecordingHost>(*m_window);
+        m_host->state.kind = &ReturnHeaderKind();
+        PrimeNewOrderHeader();
+        INT4.TrType = "RTN1";
+        INT4.TransCode = 2;
+        INT4.SuppID = "";
+        INT4.SuppShipTo = "";
+        INT4.OrderNo = "";
+        ZVT.TrType = "RTN1";
+        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
+        RememberOpeningValues();
+    }
+
+    static void SetConfig(const std::string& key, const std::string& value)
+    {
+        Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES (?, 'G', 'G', ?)",
+            { Value(key), Value(value) });
+    }
+};
+
+// One order typed on a new return: the settings and header it meets, and the order the header keeps.
+struct ReturnOrderCase {
+    std::string name;
+    std::string order;
+    std::string window_from; // IN_OnlyUsePurOrdFrom
+    std::string window_months; // IN_OnlyUsePurOrdMonth
+    std::string entity;
+    std::string kept;
+};
+
+class ReturnOrderRuleTest
+    : public ReturnRulesTest
+    , public ::testing::WithParamInterface<ReturnOrderCase> { };
+
+// A refused order goes back without a message; a taken one brings its supplier but no ship-to supplier.
+TEST_P(ReturnOrderRuleTest, TakesOnlyAReceivedOrderOfTheWindowAndEntity)
+{
+    const ReturnOrderCase& tested = GetParam();
+    SetConfig("IN_OnlyUsePurOrdFrom", tested.window_from);
+    SetConfig("IN_OnlyUsePurOrdMonth", tested.window_months);
+    INT4.EntityID = tested.entity;
+    INT4.OrderNo = tested.order;
+    (void)Accept(kOrderNo, false);
+    EXPECT_TRUE(m_host->boxes.empty()) << m_host->boxes.front().text;
+    EXPECT_EQ(INT4.OrderNo.Trimmed(), tested.kept);
+    EXPECT_EQ(m_host->state.Loc.OldOrderNo.Trimmed(), tested.kept);
+    EXPECT_EQ(INT4.SuppID.Trimmed(), tested.kept.empty() ? "" : "S001");
+    EXPECT_EQ(INT4.SuppShipTo.Trimmed(), "");
+    EXPECT_EQ(std::count(m_host->posted_accepted.begin(), m_host->posted_accepted.end(), kSuppShipTo), 0);
+}
+
+// PO-2612-001 (01-12-2026) is partly received; PO-2612-002 is wholly outstanding.
+INSTANTIATE_TEST_SUITE_P(Orders, ReturnOrderRuleTest,
+    ::testing::Values(ReturnOrderCase { "ReceivedWithinTheWindow", "PO-2612-001", "1", "12", "PTA", "PO-2612-001" },
+        ReturnOrderCase { "ReceivedWithoutAWindow", "PO-2612-001", "0", "0", "PTA", "PO-2612-001" },
+        ReturnOrderCase { "NothingReceivedYet", "PO-2612-002", "0", "12", "PTA", "" },
+        ReturnOrderCase { "OlderThanTheWindow", "PO-2612-001", "1", "0", "PTA", "" },
+        ReturnOrderCase { "WindowSettingNeitherOnNorOff", "PO-2612-001", "2", "12", "PTA", "" },
+        ReturnOrderCase { "OfAnotherEntity", "PO-2612-001", "0", "12", "PTB", "" }),
+    [](const auto& tested) { return tested.param.name; });
+
+// The return's own texts of the refusals the two kinds share.
+struct ReturnRefusal {
+    std::string name;
+    std::function<void()> change;
+    int control;
+    bool before;
+    std::string text;
+};
+
+class ReturnRefusalTest
+    : public ReturnRulesTest
+    , public ::testing::WithParamInterface<ReturnRefusal> { };
+
+TEST_P(ReturnRefusalTest, RefusesWithTheReturnsMessage)
+{
+    const ReturnRefusal& refusal = GetParam();
+    refusal.change();
+    EXPECT_EQ(Accept(refusal.control, refusal.before), RuleAnswer::Stop);
+    ASSERT_EQ(m_host->boxes.size(), 1U) << (m_host->selected.empty() ? 0 : m_host->selected.front());
+    EXPECT_EQ(m_host->boxes[0].text, refusal.text);
+    EXPECT_EQ(m_host->boxes[0].title, "Warning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ReturnRefusalTest,
+    ::testing::Values(
+        // PO-2612-003 is dated 08-12-2026.
+        ReturnRefusal { "DateBeforeTheOrder",
+            [] {
+                INT4.OrderNo = "PO-2612-003";
+                INT4.TrDate = Date::FromYmd(2026, 12, 5);
+            },
+            kTrDate, false, "Purchase Return date must be later than order date (08-12-2026)" },
+        // An order that was never received is no order to return to, although a receipt could still take it.
+        ReturnRefusal { "OkWithAnOrderNothingWasReceivedOf",
+            [] {
+                ZVS.Clear();
+                INT4.OrderNo = "PO-2612-002";
+            },
+            kOk, true, "Cannot choose invalid order no!" }),
+    [](const auto& tested) { return tested.param.name; });
+
+TEST_F(ReturnRulesTest, TheGateDownloadsTheReturnableLinesWhenTheBoxIsTicked)
+{
+    INT4.SuppID = "S001";
+    INT4.OrderNo = "PO-2612-001";
+    INT4.CounterCOAID = 1;
+    m_display.boxes_scripted = false;
+    {
+        const DisplayScope scope(m_display);
+        CheckHeaderComplete(*m_host);
+    }
+    EXPECT_EQ(m_host->stores, 1);
+    EXPECT_TRUE(m_window->IsEnabled(kOk));
+    EXPECT_TRUE(m_window->IsEnabled(kLineList));
+    EXPECT_FALSE(m_window->IsEnabled(kNoDownload));
+    EXPECT_EQ(Scalar("SELECT group_concat(ItemID || ' ' || QT, '; ') FROM (SELECT * FROM INTransDtl WHERE SiteID = "
+                     "'JKT' AND Sys = 900 ORDER BY LineNo)")
+                  .ToText(),
+        "BTL-500 350000; CAP-28 500000");
+}
+
+TEST_F(ReturnRulesTest, AnUntickedBoxStoresTheHeaderWithoutLines)
+{
+    INT4.SuppID = "S001";
+    INT4.OrderNo = "PO-2612-001";
+    INT4.CounterCOAID = 0;
+    CheckHeaderComplete(*m_host);
+    EXPECT_EQ(m_host->stores, 1);
+    EXPECT_TRUE(m_window->IsEnabled(kNoDownload));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
 }
 
 } // namespace
