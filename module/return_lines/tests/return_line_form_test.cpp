@@ -281,6 +281,25 @@ TEST_F(ReturnLineFormTest, ReturningAllThatIsLeftTakesExactlyTheReturnLimit)
     EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4199999/JKT-A01/3/0");
 }
 
+// With "IN_QuickForm2" the form stays open after each stored line, primed afresh: the next line needs its own
+// reason, and what is returnable counts the line stored just before.
+TEST_F(ReturnLineFormTest, TheQuickFormTakesOneLineAfterAnother)
+{
+    SetConfig("IN_QuickForm2", "1");
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ReturnBottles("26");
+    m_form.script.ExpectMessage("Maximum returned quantity = 300 PCS", "Warning", Icon::Information);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "5").Press("?OK");
+    m_form.script.ExpectMessage("Reason must be filled.", "Warning!", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Over delivery").Press("?OK");
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    RunLineForm(RequestInsert);
+    ASSERT_EQ(Lines(), 2);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/100000/1200000/JKT-A01/1/0");
+    EXPECT_EQ(StoredLine(2), "BTL-500/PO-2612-001/1/BOX/50000/600000/JKT-A01/3/0");
+}
+
 // Lines without an order are limited by what the location holds, unless it may go below zero: the rack
 // JKT-B01 holds 40 label rolls and may, the rack JKT-A01 holds 1,680 bottles and may not.
 struct LocationCase {
