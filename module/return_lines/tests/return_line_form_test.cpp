@@ -281,6 +281,33 @@ TEST_F(ReturnLineFormTest, ReturningAllThatIsLeftTakesExactlyTheReturnLimit)
     EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4199999/JKT-A01/3/0");
 }
 
+// In item entry the clerk names the item and the received order line of the document's supplier and terms
+// that has it is found for him.
+TEST_F(ReturnLineFormTest, AnItemTypedInItemEntryFindsItsReceivedOrderLine)
+{
+    GLO.ReturnToSuppBC = 1;
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:ITEMID", "CAP-28").Type("?INT2:QT", "5");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Wrong item delivered").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "CAP-28/PO-2612-001/2/BOX/50000/600000/JKT-A01/2/0");
+}
+
+// A stored line opened for change may return what is left plus what it holds itself: 300 + 120 bottles.
+TEST_F(ReturnLineFormTest, AChangedLineCountsItsOwnQuantityAsReturnable)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    LoadHeader(kReturnSys);
+    LoadLine(1, kReturnSys);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "36");
+    m_form.script.ExpectMessage("Maximum returned quantity = 420 PCS", "Warning", Icon::Information);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "35").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4200000/JKT-A01/1/0");
+    EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
+}
+
 // With "IN_QuickForm2" the form stays open after each stored line, primed afresh: the next line needs its own
 // reason, and what is returnable counts the line stored just before.
 TEST_F(ReturnLineFormTest, TheQuickFormTakesOneLineAfterAnother)
