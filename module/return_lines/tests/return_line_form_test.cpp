@@ -308,6 +308,20 @@ TEST_F(ReturnLineFormTest, AChangedLineCountsItsOwnQuantityAsReturnable)
     EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
 }
 
+// Under a held price-list version a stored return line is read-only, even one that returns an order line.
+TEST_F(ReturnLineFormTest, AHeldPriceListLocksAnOrderLinesReturn)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    LoadHeader(kReturnSys);
+    LoadLine(1, kReturnSys);
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestChange, 1, 1, 2, 1, 1), ResponseCancelled);
+    EXPECT_FALSE(m_form.last.at("?INT2:QT").enabled);
+    EXPECT_FALSE(m_form.last.at("?OK").enabled);
+}
+
 // With "IN_QuickForm2" the form stays open after each stored line, primed afresh: the next line needs its own
 // reason, and what is returnable counts the line stored just before.
 TEST_F(ReturnLineFormTest, TheQuickFormTakesOneLineAfterAnother)
