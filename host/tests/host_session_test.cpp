@@ -99,9 +99,9 @@ void SupplierWithShipTo(ScriptedDisplay& script)
     script.In("fReceipt").Type("?INT4:SUPPSHIPTO", "S001-CKR");
 }
 
-void ExtraFields(ScriptedDisplay& script)
+void ExtraFields(ScriptedDisplay& script, const char* form = "fReceipt")
 {
-    script.In("fReceipt").Type("?INT4:STRING1", "WHS").Type("?INT4:STRING2", "CC-100");
+    script.In(form).Type("?INT4:STRING1", "WHS").Type("?INT4:STRING2", "CC-100");
 }
 
 TEST_P(HostNewReceipt, IsSavedFromTheProgramOnAFreshDemoDatabase)
@@ -178,6 +178,44 @@ TEST_F(HostSession, TheApproverApprovesTheWaitingReceiptFromItsHeaderForm)
                                                    "WHERE h.TrNo = 'GR/MAN/001' AND a.ApproverID = 'APPROVER'");
     ASSERT_TRUE(approved);
     EXPECT_EQ(approved->integer, 1);
+}
+
+// The clerk's road through a purchase return: from the main window to the return list, a new return of the
+// order-per-line type for S001, one line taken from a received order line with its reason, OK on both forms.
+TEST_F(HostSession, ANewReturnWithALineIsSavedFromTheProgram)
+{
+    ScriptedDisplay& script = m_screen.script;
+    script.In("talvorenkish").Press("?PURCHASERETURN");
+    script.In("TReceiptReturn").Press("?INSERT");
+    script.In("fReceiptReturn").ChooseEntry("?LOC:TRTYPE", "Purchase return").Type("?INT4:SUPPID", "S001");
+    ExtraFields(script, "fReceiptReturn");
+    script.In("fReceiptReturn").Press("?INSERT");
+    script.In("fReceiptReturnDtl").Press("?CALLLOOKUP:4");
+    script.In("SelectNo_POReceived_NoProject").ChooseRowWith("?LIST", "BTL-500").Key(13);
+    script.In("fReceiptReturnDtl").Type("?INT2:QT", "10").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    script.In("fReceiptReturn").Press("?OK");
+    script.In("TReceiptReturn").Close();
+    script.In("talvorenkish").Press("?EXIT");
+
+    EXPECT_EQ(RunProgram("CLERK"), kExitOk);
+    const auto stored = tv::testing::QueryScalar(
+        "SELECT h.TrNo || ' ' || d.ItemID || ' ' || d.OrderNo || ' ' || d.QT || ' ' || d.ReasonID FROM INTransHdr h "
+        "JOIN INTransDtl d ON d.SiteID = h.SiteID AND d.Sys = h.Sys WHERE h.TransCode = 2 AND h.Saved_ = 1 AND "
+        "h.SuppID = 'S001' AND h.TrNo <> 'RT-2612-0001'");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text, "RT-2612-0002 BTL-500 PO-2612-001 100000 1");
+
+    // SUPER, the return's approver, approves and posts it from the list in a session of its own: the bottles
+    // leave the rack.
+    script.In("talvorenkish").Press("?PURCHASERETURN");
+    script.In("TReceiptReturn").ChooseRowWith("?LIST", "RT-2612-0002").Press("?APPROVE").Press("?POST").Close();
+    script.In("talvorenkish").Press("?EXIT");
+    EXPECT_EQ(RunProgram("SUPER"), kExitOk);
+    const auto moved = tv::testing::QueryScalar(
+        "SELECT h.Approved || '/' || h.Posted || ' ' || m.ItemID || ' ' || m.Qty FROM INTransHdr h JOIN "
+        "INStockMovement m ON m.SiteID = h.SiteID AND m.Sys = h.Sys WHERE h.TrNo = 'RT-2612-0002'");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->text, "1/1 BTL-500 -1200000");
 }
 
 } // namespace

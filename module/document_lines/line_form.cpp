@@ -343,6 +343,10 @@ void LineForm::SetUpLists()
 void LineForm::RefreshRights()
 {
     m_rights.Refresh(GetWindow());
+    // Taking the rights back enables what the rights disable; a read-only line stays read-only.
+    if (m_read_only) {
+        ApplyReadOnly();
+    }
 }
 
 Byte LineForm::Kill()

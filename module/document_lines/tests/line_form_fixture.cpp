@@ -4,11 +4,17 @@
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
+#include <utility>
+
 namespace tv::testing {
 
 OperatorAction LineFormDisplay::NextAction(const Window& window)
 {
     if (window.ProcedureName() == procedure) {
+        if (std::exchange(gain_focus, false)) {
+            // The window the loop waits on is the form's own, which the display is handed read-only.
+            const_cast<Window&>(window).Post(Event::GainFocus);
+        }
         ++waits;
         last_title = window.Title();
         last.clear();

@@ -25,6 +25,7 @@ public:
     std::string last_title;
     int waits = 0;
     std::string procedure = "fReceiptDtl"; // the line form whose controls are kept
+    bool gain_focus = false; // the form regains the focus once, before its next wait
 
     void WindowOpened(const Window& window) override { script.WindowOpened(window); }
 
