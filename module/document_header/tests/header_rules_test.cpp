@@ -154,6 +154,14 @@ protected:
         ReceiptListTest::TearDown();
     }
 
+    // The return's form over the return's window in place of the receipt's.
+    void UseReturnForm()
+    {
+        m_window = std::make_unique<Window>(LoadLayoutFromSources("talvo015"));
+        m_host = std::make_unique<RecordingHost>(*m_window);
+        m_host->state.kind = &ReturnHeaderKind();
+    }
+
     // The stored document as the form keeps it after opening it for change.
     void OpenStored(Long sys)
     {
@@ -247,6 +255,7 @@ struct Refusal {
     Icon icon;
     std::function<std::string()> field;
     std::string kept;
+    bool purchase_return = false; // the return's form, window and document JKT/sys
 };
 
 std::vector<Refusal> Refusals()
@@ -275,6 +284,26 @@ std::vector<Refusal> Refusals()
         { "SupplierOfOrderDocumentWithLines", 101, [] { INT4.SuppID = "S002"; }, kSuppId, false,
             "Cannot change supplier in use order transaction", Icon::Exclamation, [] { return INT4.SuppID.Trimmed(); },
             "S001" },
+        // The same rules on the return RT-2612-0001 (JKT/201), whose lines name their orders.
+        { "ReturnCurrencyOfOrderDocumentWithLines", 201, [] { INT4.CurrencyID = "USD"; }, kCurrencyId, true,
+            "Cannot change currency in use order transaction", Icon::Exclamation,
+            [] { return INT4.CurrencyID.Trimmed(); }, "IDR", true },
+        { "ReturnEntityOfDocumentWithLines", 201, [] { INT4.EntityID = "PTB"; }, kEntityId, true,
+            "Cannot change entity. This transaction has detail(s)", Icon::Exclamation,
+            [] { return INT4.EntityID.Trimmed(); }, "PTA", true },
+        { "ReturnTaxOfDocumentWithLines", 201, [] { INT4.TaxCalc = "I"; }, kTaxCalc, true, "It cannot be changed",
+            Icon::Exclamation, [] { return INT4.TaxCalc.Trimmed(); }, "E", true },
+        { "ReturnDateOutsideThePeriod", 201, [] { INT4.TrDate = Date::FromYmd(2026, 11, 20); }, kTrDate, false,
+            "Transaction Date must be between 01-12-2026 and 31-12-2026 for this period", Icon::Exclamation,
+            [] { return INT4.TrDate.ToDisplayText(); }, "10-12-2026", true },
+        { "ReturnTermsOfOrderDocumentWithLines", 201, [] { INT4.TOP_ID = "N45"; }, kTopId, false,
+            "It cannot be changed", Icon::Exclamation, [] { return INT4.TOP_ID.Trimmed(); }, "N30", true },
+        { "ReturnTypeOfDocumentWithLines", 201, [] { INT4.TrType = "RTNS"; }, kTrTypeDrop, false,
+            "Cannot change transaction type because this transaction has detail(s)", Icon::Stop,
+            [] { return INT4.TrType.Trimmed(); }, "RTN1", true },
+        { "ReturnSupplierOfOrderDocumentWithLines", 201, [] { INT4.SuppID = "S002"; }, kSuppId, false,
+            "Cannot change supplier in use order transaction", Icon::Exclamation, [] { return INT4.SuppID.Trimmed(); },
+            "S001", true },
     };
 }
 
@@ -285,6 +314,9 @@ class HeaderRuleRefusalTest
 TEST_P(HeaderRuleRefusalTest, RefusesWithItsBoxAndKeepsTheOldValue)
 {
     const Refusal& refusal = GetParam();
+    if (refusal.purchase_return) {
+        UseReturnForm();
+    }
     OpenStored(refusal.sys);
     refusal.change();
     (void)Accept(refusal.control, refusal.before);
@@ -834,9 +866,7 @@ protected:
     {
         HeaderRulesTest::SetUp();
         Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
-        m_window = std::make_unique<Window>(LoadLayoutFromSources("talvo015"));
-        m_host = std::make_unique<RecordingHost>(*m_window);
-        m_host->state.kind = &ReturnHeaderKind();
+        UseReturnForm();
         PrimeNewOrderHeader();
         INT4.TrType = "RTN1";
         INT4.TransCode = 2;
