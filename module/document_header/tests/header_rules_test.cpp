@@ -999,5 +999,44 @@ TEST_F(ReturnRulesTest, AnUntickedBoxStoresTheHeaderWithoutLines)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
 }
 
+// Choosing the document's own type again once its order's lines are downloaded keeps the order: the lines
+// belong to it, and a header without its order could never be completed.
+class SameTypeAgainTest
+    : public HeaderRulesTest
+    , public ::testing::WithParamInterface<bool> { };
+
+TEST_P(SameTypeAgainTest, KeepsTheOrderOfTheDownloadedLines)
+{
+    PrimeNewOrderHeader();
+    if (GetParam()) {
+        UseReturnForm();
+        PrimeNewOrderHeader();
+        INT4.TrType = "RTN1";
+        INT4.TransCode = 2;
+        INT4.OrderNo = "PO-2612-001";
+        INT4.CounterCOAID = 1;
+        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
+        ZVT.TrType = "RTN1";
+        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
+        RememberOpeningValues();
+    }
+    const std::string order = INT4.OrderNo.Trimmed();
+    m_display.boxes_scripted = false;
+    {
+        const DisplayScope scope(m_display);
+        CheckHeaderComplete(*m_host);
+    }
+    ASSERT_GT(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
+    m_host->boxes.clear(); // the download's own warnings
+    EXPECT_EQ(Accept(kTrTypeDrop, false), RuleAnswer::GoOn);
+    EXPECT_TRUE(m_host->boxes.empty());
+    EXPECT_EQ(INT4.OrderNo.Trimmed(), order);
+    EXPECT_EQ(m_host->state.Loc.OldOrderNo.Trimmed(), order);
+    EXPECT_TRUE(m_window->IsEnabled(kOk));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SameTypeAgainTest, ::testing::Bool(),
+    [](const auto& tested) { return tested.param ? "Return" : "Receipt"; });
+
 } // namespace
 } // namespace tv::testing
