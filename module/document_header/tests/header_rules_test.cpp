@@ -154,6 +154,22 @@ protected:
         ReceiptListTest::TearDown();
     }
 
+    // A new one-order return of the return's form, complete but for its supplier and order.
+    void PrimeNewReturnHeader()
+    {
+        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
+        UseReturnForm();
+        PrimeNewOrderHeader();
+        INT4.TrType = "RTN1";
+        INT4.TransCode = 2;
+        INT4.SuppID = "";
+        INT4.SuppShipTo = "";
+        INT4.OrderNo = "";
+        ZVT.TrType = "RTN1";
+        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
+        RememberOpeningValues();
+    }
+
     // The return's form over the return's window in place of the receipt's.
     void UseReturnForm()
     {
@@ -865,17 +881,7 @@ protected:
     void SetUp() override
     {
         HeaderRulesTest::SetUp();
-        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
-        UseReturnForm();
-        PrimeNewOrderHeader();
-        INT4.TrType = "RTN1";
-        INT4.TransCode = 2;
-        INT4.SuppID = "";
-        INT4.SuppShipTo = "";
-        INT4.OrderNo = "";
-        ZVT.TrType = "RTN1";
-        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
-        RememberOpeningValues();
+        PrimeNewReturnHeader();
     }
 
     static void SetConfig(const std::string& key, const std::string& value)
@@ -1009,15 +1015,10 @@ TEST_P(SameTypeAgainTest, KeepsTheOrderOfTheDownloadedLines)
 {
     PrimeNewOrderHeader();
     if (GetParam()) {
-        UseReturnForm();
-        PrimeNewOrderHeader();
-        INT4.TrType = "RTN1";
-        INT4.TransCode = 2;
+        PrimeNewReturnHeader();
+        INT4.SuppID = "S001";
         INT4.OrderNo = "PO-2612-001";
         INT4.CounterCOAID = 1;
-        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
-        ZVT.TrType = "RTN1";
-        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
         RememberOpeningValues();
     }
     const std::string order = INT4.OrderNo.Trimmed();
