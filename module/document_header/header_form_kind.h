@@ -54,7 +54,7 @@ struct HeaderFormKind {
     std::string_view quick_form_setting; // "IN_QuickForm1"
     std::string_view qty_format_setting; // "IN_QtyFormat1"
     std::string_view sec_qty_setting; // "IN_DisplaySecQty1"
-    // The control total shows when the setting is 1 (else it hides when the setting is 1).
+    // The setting 1 shows the control total (a return's); false: 1 hides it (a receipt's).
     bool sec_qty_one_shows = false;
     // ZVHeaderTransaction.Transcode of the extra fields that apply to the kind.
     std::string_view extra_field_transcode; // "Receiving"

@@ -327,12 +327,16 @@ RuleAnswer TransactionType(HeaderRuleHost& host)
 {
     HeaderFormState& state = host.State();
     HeaderFormLocals& loc = state.Loc;
-    if (DetailsExist() && !EqualIgnoringTrailingBlanks(INT4.TrType.str(), loc.OldTrType.str())) {
-        WarnError(host, "Cannot change transaction type because this transaction has detail(s)");
-        host.RestoreField(kTrTypeDrop);
-        loc.TrType = ReadType(INT4.TrType.str()) ? ZVT.Description.str() : std::string();
-        host.SelectControl(kTrTypeDrop);
-        return RuleAnswer::Stop;
+    if (DetailsExist()) {
+        if (!EqualIgnoringTrailingBlanks(INT4.TrType.str(), loc.OldTrType.str())) {
+            WarnError(host, "Cannot change transaction type because this transaction has detail(s)");
+            host.RestoreField(kTrTypeDrop);
+            loc.TrType = ReadType(INT4.TrType.str()) ? ZVT.Description.str() : std::string();
+            host.SelectControl(kTrTypeDrop);
+            return RuleAnswer::Stop;
+        }
+        // The same type chosen again: the lines were entered under it and its order and project, which stay.
+        return RuleAnswer::GoOn;
     }
     loc.OldProjectID = "";
     INT4.ProjectID = "";

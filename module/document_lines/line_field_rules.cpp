@@ -47,12 +47,13 @@ Byte LineForm::TakeAccepted()
         }
     }
     if (ViewOnly()) {
-        // A view changes nothing: its lookups answer for themselves, OK closes it.
+        // A view changes nothing: OK closes it.
         const Byte answer = WindowManager::TakeAccepted();
         const std::string& name = GetWindow().Name(control);
         if (name == "?OK") {
             Post(Event::CloseWindow);
-        } else if (name.starts_with("?CALLLOOKUP")) {
+        } else if (name.starts_with("?CALLLOOKUP") || name == "?TAXDTL") {
+            // Lookups answer for themselves; the tax rows are only shown.
             (void)RuleAfter(control);
         } else if (name == "?EDITEXTRA" && !m_state.IsView()) {
             // A locked line's extra fields are still kept up to date; the editor writes them itself.

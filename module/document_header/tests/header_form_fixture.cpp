@@ -97,4 +97,39 @@ long HeaderFormTest::Count(const std::string& statement, const std::vector<Value
     return static_cast<long>(Scalar(statement, values).ToInt());
 }
 
+std::uint32_t AllBut(int bit)
+{
+    return kAllAreas & ~(1U << static_cast<unsigned>(bit));
+}
+
+Byte LineInsert(DocumentHeaderForm& form)
+{
+    return form.Lines().Insert();
+}
+
+Byte LineChange(DocumentHeaderForm& form)
+{
+    return form.Lines().Change();
+}
+
+Byte LineDelete(DocumentHeaderForm& form)
+{
+    return form.Lines().Delete();
+}
+
+Byte RemarkInsert(DocumentHeaderForm& form)
+{
+    return form.Remarks().Insert();
+}
+
+Byte RemarkChange(DocumentHeaderForm& form)
+{
+    return form.Remarks().Change();
+}
+
+Byte RemarkDelete(DocumentHeaderForm& form)
+{
+    return form.Remarks().Delete();
+}
+
 } // namespace tv::testing

@@ -78,4 +78,15 @@ protected:
     std::string m_procedure = "fReceipt";
 };
 
+// Every access area but `bit`.
+std::uint32_t AllBut(int bit);
+
+// The actions of the form's line and remarks lists, as its buttons call them.
+Byte LineInsert(DocumentHeaderForm& form);
+Byte LineChange(DocumentHeaderForm& form);
+Byte LineDelete(DocumentHeaderForm& form);
+Byte RemarkInsert(DocumentHeaderForm& form);
+Byte RemarkChange(DocumentHeaderForm& form);
+Byte RemarkDelete(DocumentHeaderForm& form);
+
 } // namespace tv::testing

@@ -21,11 +21,6 @@ constexpr Long kOpenManualReceipt = 104; // RCVM, price list, not approved, one 
 constexpr Long kApprovedReceipt = 101;
 constexpr Long kVoidReceipt = 102;
 
-std::uint32_t AllBut(int bit)
-{
-    return kAllAreas & ~(1U << static_cast<unsigned>(bit));
-}
-
 TEST(HeaderFormLayout, NumbersItsControlsAsTheFormAddressesThem)
 {
     const Layout layout = LoadLayoutFromSources("talvo004");
@@ -326,36 +321,6 @@ TEST_P(HeaderListRefusals, RefuseWithLevelFiveAndOpenNothing)
         EXPECT_EQ(tested.operation(form), LevelConsumed);
         EXPECT_EQ(GlobalResponse, ResponseCancelled);
     });
-}
-
-Byte LineInsert(DocumentHeaderForm& form)
-{
-    return form.Lines().Insert();
-}
-
-Byte LineChange(DocumentHeaderForm& form)
-{
-    return form.Lines().Change();
-}
-
-Byte LineDelete(DocumentHeaderForm& form)
-{
-    return form.Lines().Delete();
-}
-
-Byte RemarkInsert(DocumentHeaderForm& form)
-{
-    return form.Remarks().Insert();
-}
-
-Byte RemarkChange(DocumentHeaderForm& form)
-{
-    return form.Remarks().Change();
-}
-
-Byte RemarkDelete(DocumentHeaderForm& form)
-{
-    return form.Remarks().Delete();
 }
 
 // One of the two approvers has approved: the details count as approved, the header not yet.

@@ -154,6 +154,30 @@ protected:
         ReceiptListTest::TearDown();
     }
 
+    // A new one-order return of the return's form, complete but for its supplier and order.
+    void PrimeNewReturnHeader()
+    {
+        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
+        UseReturnForm();
+        PrimeNewOrderHeader();
+        INT4.TrType = "RTN1";
+        INT4.TransCode = 2;
+        INT4.SuppID = "";
+        INT4.SuppShipTo = "";
+        INT4.OrderNo = "";
+        ZVT.TrType = "RTN1";
+        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
+        RememberOpeningValues();
+    }
+
+    // The return's form over the return's window in place of the receipt's.
+    void UseReturnForm()
+    {
+        m_window = std::make_unique<Window>(LoadLayoutFromSources("talvo015"));
+        m_host = std::make_unique<RecordingHost>(*m_window);
+        m_host->state.kind = &ReturnHeaderKind();
+    }
+
     // The stored document as the form keeps it after opening it for change.
     void OpenStored(Long sys)
     {
@@ -247,6 +271,7 @@ struct Refusal {
     Icon icon;
     std::function<std::string()> field;
     std::string kept;
+    bool purchase_return = false; // the return's form, window and document JKT/sys
 };
 
 std::vector<Refusal> Refusals()
@@ -275,6 +300,26 @@ std::vector<Refusal> Refusals()
         { "SupplierOfOrderDocumentWithLines", 101, [] { INT4.SuppID = "S002"; }, kSuppId, false,
             "Cannot change supplier in use order transaction", Icon::Exclamation, [] { return INT4.SuppID.Trimmed(); },
             "S001" },
+        // The same rules on the return RT-2612-0001 (JKT/201), whose lines name their orders.
+        { "ReturnCurrencyOfOrderDocumentWithLines", 201, [] { INT4.CurrencyID = "USD"; }, kCurrencyId, true,
+            "Cannot change currency in use order transaction", Icon::Exclamation,
+            [] { return INT4.CurrencyID.Trimmed(); }, "IDR", true },
+        { "ReturnEntityOfDocumentWithLines", 201, [] { INT4.EntityID = "PTB"; }, kEntityId, true,
+            "Cannot change entity. This transaction has detail(s)", Icon::Exclamation,
+            [] { return INT4.EntityID.Trimmed(); }, "PTA", true },
+        { "ReturnTaxOfDocumentWithLines", 201, [] { INT4.TaxCalc = "I"; }, kTaxCalc, true, "It cannot be changed",
+            Icon::Exclamation, [] { return INT4.TaxCalc.Trimmed(); }, "E", true },
+        { "ReturnDateOutsideThePeriod", 201, [] { INT4.TrDate = Date::FromYmd(2026, 11, 20); }, kTrDate, false,
+            "Transaction Date must be between 01-12-2026 and 31-12-2026 for this period", Icon::Exclamation,
+            [] { return INT4.TrDate.ToDisplayText(); }, "10-12-2026", true },
+        { "ReturnTermsOfOrderDocumentWithLines", 201, [] { INT4.TOP_ID = "N45"; }, kTopId, false,
+            "It cannot be changed", Icon::Exclamation, [] { return INT4.TOP_ID.Trimmed(); }, "N30", true },
+        { "ReturnTypeOfDocumentWithLines", 201, [] { INT4.TrType = "RTNS"; }, kTrTypeDrop, false,
+            "Cannot change transaction type because this transaction has detail(s)", Icon::Stop,
+            [] { return INT4.TrType.Trimmed(); }, "RTN1", true },
+        { "ReturnSupplierOfOrderDocumentWithLines", 201, [] { INT4.SuppID = "S002"; }, kSuppId, false,
+            "Cannot change supplier in use order transaction", Icon::Exclamation, [] { return INT4.SuppID.Trimmed(); },
+            "S001", true },
     };
 }
 
@@ -285,6 +330,9 @@ class HeaderRuleRefusalTest
 TEST_P(HeaderRuleRefusalTest, RefusesWithItsBoxAndKeepsTheOldValue)
 {
     const Refusal& refusal = GetParam();
+    if (refusal.purchase_return) {
+        UseReturnForm();
+    }
     OpenStored(refusal.sys);
     refusal.change();
     (void)Accept(refusal.control, refusal.before);
@@ -833,19 +881,7 @@ protected:
     void SetUp() override
     {
         HeaderRulesTest::SetUp();
-        Exec("UPDATE ZVTRType SET OrderPerLine_ = 0 WHERE TrType = 'RTN1'");
-        m_window = std::make_unique<Window>(LoadLayoutFromSources("talvo015"));
-        m_host = std::make_unique<RecordingHost>(*m_window);
-        m_host->state.kind = &ReturnHeaderKind();
-        PrimeNewOrderHeader();
-        INT4.TrType = "RTN1";
-        INT4.TransCode = 2;
-        INT4.SuppID = "";
-        INT4.SuppShipTo = "";
-        INT4.OrderNo = "";
-        ZVT.TrType = "RTN1";
-        ASSERT_EQ(Access::ZVTRTYPE.Fetch(ZVT.KEY1), 0);
-        RememberOpeningValues();
+        PrimeNewReturnHeader();
     }
 
     static void SetConfig(const std::string& key, const std::string& value)
@@ -968,6 +1004,40 @@ TEST_F(ReturnRulesTest, AnUntickedBoxStoresTheHeaderWithoutLines)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
 }
+
+// Choosing the document's own type again once its order's lines are downloaded keeps the order: the lines
+// belong to it, and a header without its order could never be completed.
+class SameTypeAgainTest
+    : public HeaderRulesTest
+    , public ::testing::WithParamInterface<bool> { };
+
+TEST_P(SameTypeAgainTest, KeepsTheOrderOfTheDownloadedLines)
+{
+    PrimeNewOrderHeader();
+    if (GetParam()) {
+        PrimeNewReturnHeader();
+        INT4.SuppID = "S001";
+        INT4.OrderNo = "PO-2612-001";
+        INT4.CounterCOAID = 1;
+        RememberOpeningValues();
+    }
+    const std::string order = INT4.OrderNo.Trimmed();
+    m_display.boxes_scripted = false;
+    {
+        const DisplayScope scope(m_display);
+        CheckHeaderComplete(*m_host);
+    }
+    ASSERT_GT(Scalar("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 900").ToInt(), 0);
+    m_host->boxes.clear(); // the download's own warnings
+    EXPECT_EQ(Accept(kTrTypeDrop, false), RuleAnswer::GoOn);
+    EXPECT_TRUE(m_host->boxes.empty());
+    EXPECT_EQ(INT4.OrderNo.Trimmed(), order);
+    EXPECT_EQ(m_host->state.Loc.OldOrderNo.Trimmed(), order);
+    EXPECT_TRUE(m_window->IsEnabled(kOk));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SameTypeAgainTest, ::testing::Bool(),
+    [](const auto& tested) { return tested.param ? "Return" : "Receipt"; });
 
 } // namespace
 } // namespace tv::testing

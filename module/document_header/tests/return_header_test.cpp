@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The purchase return's header form: the receipt's form over the return's window, areas and rules.
@@ -203,11 +204,6 @@ constexpr Long kApprovedReturn = 201;
 const std::vector<std::string> kVoidReturn { "UPDATE INTransHdr SET Approved = 0, Void_ = 1 WHERE Sys = 201",
     "UPDATE INTransHdrApproval SET Approved = 0 WHERE Sys = 201" };
 
-std::uint32_t AllBut(int bit)
-{
-    return kAllAreas & ~(1U << static_cast<unsigned>(bit));
-}
-
 struct ReturnListRefusal {
     std::string name;
     std::uint32_t mask;
@@ -239,26 +235,6 @@ TEST_P(ReturnListRefusalTest, RefusesWithLevelFiveAndOpensNothing)
             EXPECT_EQ(GlobalResponse, ResponseCancelled);
         },
         ReturnHeaderKind());
-}
-
-Byte LineInsert(DocumentHeaderForm& form)
-{
-    return form.Lines().Insert();
-}
-
-Byte LineDelete(DocumentHeaderForm& form)
-{
-    return form.Lines().Delete();
-}
-
-Byte RemarkInsert(DocumentHeaderForm& form)
-{
-    return form.Remarks().Insert();
-}
-
-Byte RemarkDelete(DocumentHeaderForm& form)
-{
-    return form.Remarks().Delete();
 }
 
 // The return numbers its remarks areas 15 to 17, one below the receipt's.
@@ -321,6 +297,53 @@ TEST_F(ReturnHeaderFormTest, AQuickFormPrimesTheNextReturnAfterACompletedOne)
     EXPECT_FALSE(next.At("?OK").enabled);
     EXPECT_FALSE(next.At("?RECEIPT").enabled);
 }
+
+// "From Receipt" opens the links of the line chosen in the lines list, also on a locked return.
+TEST_F(ReturnHeaderFormTest, FromReceiptOpensTheLinksOfTheChosenLine)
+{
+    Grant("Browse_ReceiptRetDtl", kAllAreas);
+    LoadHeader("JKT", kApprovedReturn);
+    const Long last_line
+        = static_cast<Long>(Scalar("SELECT max(LineNo) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 201").ToInt());
+    const int rows = static_cast<int>(Count("SELECT COUNT(*) FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 201"));
+    m_form_display.script.In("fReceiptReturn").ChooseRow("?LIST", rows).Press("?RECEIPT");
+    m_form_display.script.In("Browse_ReceiptRetDtl").Close();
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    const std::vector<std::string>& transcript = m_form_display.script.Transcript();
+    EXPECT_NE(std::find_if(transcript.begin(), transcript.end(),
+                  [](const std::string& line) { return line.starts_with("open Browse_ReceiptRetDtl"); }),
+        transcript.end());
+    EXPECT_EQ(INT2.Sys, kApprovedReturn);
+    EXPECT_EQ(INT2.LineNo, last_line);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    EXPECT_TRUE(m_form_display.snapshots.back().At("?RECEIPT").enabled);
+    // The window got the focus back from the links: the rights were applied again, the lock still holds.
+    EXPECT_FALSE(m_form_display.snapshots.back().At("?INT4:TAXCALC").enabled);
+    EXPECT_FALSE(m_form_display.snapshots.back().At("?INT4:SUPPID").enabled);
+}
+
+// The return's "IN_DisplaySecQty2" shows the control total when it is 1, the opposite of the receipt's setting.
+class ReturnControlTotalTest
+    : public ReturnHeaderFormTest
+    , public ::testing::WithParamInterface<std::pair<std::string, bool>> { };
+
+TEST_P(ReturnControlTotalTest, FollowsItsOwnSetting)
+{
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_DisplaySecQty2', 'G', 'G', ?)",
+        { Value(GetParam().first) });
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_DisplaySecQty1', 'G', 'G', ?)",
+        { Value(GetParam().first == "1" ? "0" : "1") });
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestInsert), ResponseCancelled);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    EXPECT_EQ(m_form_display.snapshots.front().At("?VSU:CONTROLTOTAL").visible, GetParam().second);
+    EXPECT_EQ(m_form_display.snapshots.front().At("?VSU:CONTROLTOTAL:PROMPT").visible, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ReturnControlTotalTest,
+    ::testing::Values(std::pair<std::string, bool> { "1", true }, std::pair<std::string, bool> { "0", false }),
+    [](const auto& tested) { return tested.param.second ? "Shown" : "Hidden"; });
 
 } // namespace
 } // namespace tv::testing
