@@ -38,6 +38,21 @@ protected:
         m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", boxes);
     }
 
+    // Line 1: ten boxes of bottles back for damage.
+    void StoreTenBottles()
+    {
+        ReturnBottles("10");
+        m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+        ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    }
+
+    // The buffers as the header's line list leaves them to change line 1.
+    static void OpenStoredLine()
+    {
+        LoadHeader(kReturnSys);
+        LoadLine(1, kReturnSys);
+    }
+
     static std::string StoredLine(Long line)
     {
         return Scalar("SELECT ItemID || '/' || OrderNo || '/' || OrderLineNo || '/' || UnitID || '/' || QT || '/' "
@@ -210,12 +225,9 @@ TEST_F(ReturnLineFormTest, ReturnedLotsStayWithinTheRackAndKeepTheLinesEdits)
 // rights back.
 TEST_F(ReturnLineFormTest, ALineOfAnApprovedReturnStaysReadOnlyWhenTheFormRegainsTheFocus)
 {
-    ReturnBottles("10");
-    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
-    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
     Exec("UPDATE INTransHdr SET Approved = 1 WHERE Sys = ?", { Value(kReturnSys) });
-    LoadHeader(kReturnSys);
-    LoadLine(1, kReturnSys);
+    OpenStoredLine();
     m_form.gain_focus = true;
     const int waits = m_form.waits;
     m_form.script.In("fReceiptReturnDtl").Key(631).Press("?CANCEL");
@@ -295,11 +307,8 @@ TEST_F(ReturnLineFormTest, AnItemTypedInItemEntryFindsItsReceivedOrderLine)
 // A stored line opened for change may return what is left plus what it holds itself: 300 + 120 bottles.
 TEST_F(ReturnLineFormTest, AChangedLineCountsItsOwnQuantityAsReturnable)
 {
-    ReturnBottles("10");
-    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
-    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
-    LoadHeader(kReturnSys);
-    LoadLine(1, kReturnSys);
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
+    OpenStoredLine();
     m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "36");
     m_form.script.ExpectMessage("Maximum returned quantity = 420 PCS", "Warning", Icon::Information);
     m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "35").Press("?OK");
@@ -311,11 +320,8 @@ TEST_F(ReturnLineFormTest, AChangedLineCountsItsOwnQuantityAsReturnable)
 // Under a held price-list version a stored return line is read-only, even one that returns an order line.
 TEST_F(ReturnLineFormTest, AHeldPriceListLocksAnOrderLinesReturn)
 {
-    ReturnBottles("10");
-    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
-    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
-    LoadHeader(kReturnSys);
-    LoadLine(1, kReturnSys);
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
+    OpenStoredLine();
     m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
     EXPECT_EQ(RunLineForm(RequestChange, 1, 1, 2, 1, 1), ResponseCancelled);
     EXPECT_FALSE(m_form.last.at("?INT2:QT").enabled);
