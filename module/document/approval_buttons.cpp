@@ -95,8 +95,9 @@ bool RebuildApprovalRows(bool period_open, bool totals_read)
         Access::VSUMINTRANSDTL.Close();
     }
     const PassThroughAnswer answer = PassThroughSql({ kRebuildCall,
-        { Value(INT4.SiteID.Trimmed()), Value(std::to_string(INT4.Sys)), Value(INT4.TrType.Trimmed()),
-            Value(Decimal(VSU.ApprovalAmount).ToText()) },
+        // The amount is bound as the number it is, never as text a locale could misread.
+        { Value(INT4.SiteID.Trimmed()), Value(INT4.Sys), Value(INT4.TrType.Trimmed()),
+            Value(Decimal(VSU.ApprovalAmount)) },
         ResultField::None, VariantOf(Statement::Rebuild, Path::Form) });
     return !answer.failed;
 }

@@ -1,6 +1,6 @@
 #include "module/receipt_lines/lot_upload.h"
 
-#include "module/receipt_lines/line_quantity.h"
+#include "module/document_lines/line_quantity.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/statement.h"

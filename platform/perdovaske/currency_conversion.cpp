@@ -41,18 +41,18 @@ sql::Result<std::optional<RatePair>> ReadRates(sql::Connection& connection, std:
 // In order of preference; each yields (multiplier, divisor) and skips zero or missing rates.
 constexpr const char* kRateQueries[] = {
     // One from-currency is worth Rate to-currency.
-    "SELECT Rate, 1.0 FROM DBA.ZVXRate WHERE PeriodID = ?1 AND CurrencyID = ?2 AND CurrencyID2 = ?3 "
+    "SELECT Rate, 1.0 FROM DBA.ZVXRate WHERE PeriodID = ?1 AND CurrencyID = ?3 AND CurrencyID2 = ?2 "
     "AND Rate IS NOT NULL AND Rate <> 0",
     // One to-currency is worth Rate from-currency.
-    "SELECT 1.0, Rate FROM DBA.ZVXRate WHERE PeriodID = ?1 AND CurrencyID = ?3 AND CurrencyID2 = ?2 "
+    "SELECT 1.0, Rate FROM DBA.ZVXRate WHERE PeriodID = ?1 AND CurrencyID = ?2 AND CurrencyID2 = ?3 "
     "AND Rate IS NOT NULL AND Rate <> 0",
-    // One common currency is worth f.Rate from-currency and t.Rate to-currency.
-    "SELECT t.Rate, f.Rate FROM DBA.ZVXRate f JOIN DBA.ZVXRate t ON t.PeriodID = f.PeriodID AND t.CurrencyID = "
+    // One from-currency is worth f.Rate of a common currency, one to-currency t.Rate of it.
+    "SELECT f.Rate, t.Rate FROM DBA.ZVXRate f JOIN DBA.ZVXRate t ON t.PeriodID = f.PeriodID AND t.CurrencyID = "
     "f.CurrencyID "
     "WHERE f.PeriodID = ?1 AND f.CurrencyID2 = ?2 AND t.CurrencyID2 = ?3 AND f.Rate IS NOT NULL AND f.Rate <> 0 "
     "AND t.Rate IS NOT NULL AND t.Rate <> 0 ORDER BY f.CurrencyID LIMIT 1",
-    // One from-currency is worth f.Rate of a common currency, one to-currency t.Rate of it.
-    "SELECT f.Rate, t.Rate FROM DBA.ZVXRate f JOIN DBA.ZVXRate t ON t.PeriodID = f.PeriodID "
+    // One common currency is worth f.Rate from-currency and t.Rate to-currency.
+    "SELECT t.Rate, f.Rate FROM DBA.ZVXRate f JOIN DBA.ZVXRate t ON t.PeriodID = f.PeriodID "
     "AND t.CurrencyID2 = f.CurrencyID2 WHERE f.PeriodID = ?1 AND f.CurrencyID = ?2 AND t.CurrencyID = ?3 "
     "AND f.Rate IS NOT NULL AND f.Rate <> 0 AND t.Rate IS NOT NULL AND t.Rate <> 0 ORDER BY f.CurrencyID2 LIMIT 1",
 };

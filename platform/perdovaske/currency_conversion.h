@@ -11,7 +11,8 @@
 namespace tv {
 
 // An amount in `from_currency` restated in `to_currency` by the exchange rates of one rate period in
-// ZVXRATE, where a row (period, A, B) with rate r says that one A is worth r B. The row between the two
+// ZVXRATE, where a row (period, A, B) with rate r says that one B is worth r A: the forms read the rate of a
+// currency from the row (period, home currency, currency). The row between the two
 // currencies is used in either direction; without one, two rows through a common currency (on either side)
 // give the cross rate. The same currency gives the amount back without a lookup. A missing or zero rate is an error.
 // The same restatement with the rates read once, for callers that convert many amounts of one document.

@@ -158,6 +158,12 @@ bool ScriptedDisplay::Matches(const std::string& wanted, const Window& window)
         || EqualNames(wanted, window.GetLayout().resource);
 }
 
+bool ScriptedDisplay::NextStepIsFor(const Window& window) const
+{
+    return !m_steps.empty() && m_steps.front().kind != Step::Kind::Message && m_steps.front().kind != Step::Kind::File
+        && Matches(m_steps.front().window, window);
+}
+
 void ScriptedDisplay::Log(std::string line)
 {
     m_transcript.push_back(std::move(line));

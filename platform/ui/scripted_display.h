@@ -60,6 +60,9 @@ public:
 
     const std::string& Failure() const { return m_failure; }
 
+    // The next step is an action meant for `window` (an operator who plays other steps in between asks).
+    bool NextStepIsFor(const Window& window) const;
+
     // Every step played and nothing failed.
     bool Finished() const { return !Failed() && m_steps.empty(); }
 

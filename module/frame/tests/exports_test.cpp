@@ -7,6 +7,7 @@
 #include "platform/volre/framework/request_globals.h"
 #include "platform/volre/globals.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -123,6 +124,10 @@ TEST(ModuleExportsTest, EveryExportedNameResolvesThroughTheNameTable)
         std::cout << ' ' << procedure;
     }
     std::cout << '\n';
+    // Every line form of a document is built: the receipt's and the return's.
+    for (const char* procedure : { "fReceiptDtl", "fReceiptReturnDtl" }) {
+        EXPECT_EQ(std::count(not_built.begin(), not_built.end(), procedure), 0) << procedure;
+    }
 
     // Until its subsystem defines it, an entry tells the operator and answers ResponseCancelled.
     for (const TalvorenkishEntry* entry : entries) {

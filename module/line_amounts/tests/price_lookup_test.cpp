@@ -1,7 +1,7 @@
+#include "module/document_header/header_rules_support.h"
 #include "module/line_amounts/price_lookup.h"
 #include "module/line_amounts/tests/fake_conversions.h"
 #include "module/line_amounts/tests/line_tables_fixture.h"
-#include "module/receipt/header_rules_support.h"
 #include "platform/volre/records.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +146,7 @@ TEST_F(PriceLookup, TheVersionOfTheDocumentDateGivesThePrice)
     for (const Case& each :
         { Case { Date::FromYmd(2026, 3, 15), 1, 30 }, Case { Date::FromYmd(2026, 12, 20), 2, 10 } }) {
         INT4.TrDate = each.date;
-        const auto version = receipt_header::rules::FindPriceVersion("PL-TEST");
+        const auto version = document_header::rules::FindPriceVersion("PL-TEST");
         ASSERT_EQ(version.version, each.version)
             << (m_display.boxes.empty() ? std::string() : m_display.boxes.back().text);
         PriceLookupInput input = Line("CAP-28", "PCS", 2, 2);

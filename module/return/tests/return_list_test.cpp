@@ -1,5 +1,4 @@
 #include "module/document/document_list_columns.h"
-#include "module/frame/not_built_yet.h"
 #include "module/return/return_list_areas.h"
 #include "module/return/tests/return_fixture.h"
 #include "platform/m5torv/m5torv.h"
@@ -14,6 +13,7 @@ namespace {
 using namespace document_list;
 
 const std::vector<std::string> kClerkReturns { "RT-2612-0001", "RT-2612-0002", "RT-2612-0003" };
+constexpr std::string_view kDeleteQuestionText = "Are you sure you want to delete the highlighted record?";
 
 TEST(ReturnListLayout, HasTheReturnsTitleAndNoInvoiceSchedules)
 {
@@ -243,26 +243,58 @@ INSTANTIATE_TEST_SUITE_P(Masks, ReturnListAreasApplied,
         AreaCase { "PostAndApprove", 1U | (1U << 13) | (1U << 14), { "?POST", "?APPROVE" }, { "?INVOICE" } }),
     [](const auto& tested) { return tested.param.name; });
 
+struct UpdateCase {
+    std::string button;
+    // The form's title for the request; a delete asks first.
+    std::string title;
+    Long sys;
+};
+
 class ReturnListUpdate
     : public ReturnListTest
-    , public ::testing::WithParamInterface<std::string> { };
+    , public ::testing::WithParamInterface<UpdateCase> { };
 
-// The header form is not there yet: each update button says so and changes nothing.
-TEST_P(ReturnListUpdate, SaysTheHeaderFormIsNotBuiltYet)
+// Each update button opens the return's header form on the selected row; a delete declined in its question
+// stamps nothing and keeps the row.
+TEST_P(ReturnListUpdate, OpensTheHeaderFormWithTheRequestAndTheRow)
 {
+    Grant("fReceiptReturn", kAllAreas);
     Exec("UPDATE INTransHdr SET Changed_by = 'SUPER' WHERE Sys = 202");
-    m_display.script.In("TReceiptReturn").ChooseRow("?LIST", kOpenRow).Press(GetParam());
-    m_display.script.ExpectMessage(NotBuiltText("fReceiptReturn"), std::string(kNotBuiltTitle), Icon::Information);
+    Exec("UPDATE INTransDtl SET Changed_by = 'SUPER' WHERE Sys = 202");
+    const bool deleting = GetParam().title.empty();
+    m_display.script.In("TReceiptReturn").ChooseRow("?LIST", kOpenRow).Press(GetParam().button);
+    if (deleting) {
+        m_display.script.ExpectMessage(std::string(kDeleteQuestionText), "Confirm Delete", Icon::Question)
+            .Answer(Button::No);
+    } else {
+        m_display.script.In("fReceiptReturn").Close();
+    }
     m_display.script.In("TReceiptReturn").Close();
     RunList();
+    if (deleting) {
+        ASSERT_EQ(m_display.boxes.size(), 1U);
+        EXPECT_EQ(m_display.boxes[0].sys, GetParam().sys);
+    } else {
+        const auto form = std::find_if(m_display.opened.begin(), m_display.opened.end(),
+            [](const OpenedWindow& window) { return window.procedure == "fReceiptReturn"; });
+        ASSERT_NE(form, m_display.opened.end());
+        EXPECT_EQ(form->title, GetParam().title);
+        if (GetParam().sys != 0) {
+            EXPECT_EQ(form->site, "JKT");
+            EXPECT_EQ(form->sys, GetParam().sys);
+        }
+    }
     EXPECT_EQ(HeaderText("Changed_by", 202), "SUPER");
+    EXPECT_EQ(Scalar("SELECT Changed_by FROM INTransDtl WHERE Sys = 202").ToText(), "SUPER");
     EXPECT_EQ(Last().Column(kNumberColumn), kClerkReturns);
     EXPECT_EQ(Last().selection, kOpenRow);
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZVEditDeleteLog").ToInt(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ReturnListUpdate, ::testing::Values("?INSERT", "?CHANGE", "?DELETE"),
-    [](const auto& tested) { return tested.param.substr(1); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ReturnListUpdate,
+    ::testing::Values(UpdateCase { "?INSERT", "Purchase Return - Record Will Be Added", 0 },
+        UpdateCase { "?CHANGE", "Purchase Return - Record Will Be Changed", 202 }, UpdateCase { "?DELETE", "", 202 }),
+    [](const auto& tested) { return tested.param.button.substr(1); });
 
 } // namespace
 } // namespace tv::testing

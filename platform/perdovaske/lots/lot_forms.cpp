@@ -43,10 +43,11 @@ std::optional<Decimal> StoredTotal(std::string_view statement, const std::vector
 
 class LotForm final : public RecordForm {
 public:
-    LotForm(Window& window, Short use_order, Real max_receive_qty)
+    LotForm(Window& window, Short use_order, Real max_receive_qty, const char* over_limit)
         : RecordForm(window, { Access::INTRANSLOT, Relate::INTRANSLOT, "?INTL:LOTID", NewRecordKey::AsPrimed, true })
         , m_use_order(use_order)
         , m_limit(Decimal::FromDouble(max_receive_qty))
+        , m_over_limit(over_limit)
     {
     }
 
@@ -114,13 +115,14 @@ private:
             return "The lots of the line cannot be read";
         }
         if (*others + Decimal(INTL.Qty) > m_limit) {
-            return "Qty exceeds outstanding order qty";
+            return m_over_limit;
         }
         return {};
     }
 
     Short m_use_order;
     Decimal m_limit;
+    const char* m_over_limit;
 };
 
 class LotDetailForm final : public RecordForm {
@@ -186,7 +188,16 @@ void RunLotForm(std::string_view procedure, std::string_view resource, Record& r
 
 void FINTRANSLOT2(Short, Short, Short use_order, Real max_receive_qty)
 {
-    RunLotForm<LotForm>("FINTRANSLOT2", "perdovaske_fintranslot2", INTL, use_order, max_receive_qty);
+    RunLotForm<LotForm>("FINTRANSLOT2", "perdovaske_fintranslot2", INTL, use_order, max_receive_qty,
+        "Qty exceeds outstanding order qty");
+}
+
+void FINTRANSLOT(Short, Short, Short, Real location_limit)
+{
+    // A return's lots never take more than the location holds for the line, with or without an order.
+    const Short limited = 1;
+    RunLotForm<LotForm>("FINTRANSLOT", "perdovaske_fintranslot2", INTL, limited, location_limit,
+        "Qty exceeds the quantity available at the location");
 }
 
 void FINTRANSLOTDTL(Real lot_qty, std::string_view qty_unit, std::string_view)

@@ -12,6 +12,10 @@ namespace tv {
 // not add up to more than `max_receive_qty` inventory units. The answer is GLOBALRESPONSE.
 void FINTRANSLOT2(Short use_price_list, Short price_held, Short use_order, Real max_receive_qty);
 
+// The lot form of the return line in the INTRANSDTL buffer: as FINTRANSLOT2, with the line's lots never adding
+// up to more than `location_limit` inventory units (what the line's location holds for it).
+void FINTRANSLOT(Short use_price_list, Short price_held, Short use_order, Real location_limit);
+
 // The detail form of the lot in the INTRANSLOT buffer: inserts, changes or deletes one INTRANSLOTDTL row. The
 // lot's details may not add up to more than `lot_qty` (inventory units, `qty_unit`). The answer is
 // GLOBALRESPONSE.

@@ -11,14 +11,16 @@
 namespace tv {
 namespace {
 
-// Period 7: one IDR is worth 0.0001 USD and 0.01 JPY; one USD is worth 0.9 EUR. Period 8 knows only USD.
-// Period 9 quotes foreign currencies in IDR, as the demo data does.
+// A row (period, A, B, r): one B is worth r A. Period 7: one USD is worth 10,000 IDR, one JPY 100 IDR, one
+// USD 0.9 EUR. Period 8 knows only USD. Period 9 quotes USD and EUR in IDR, as the demo data does. Period 10
+// quotes one XAU in USD and in EUR.
 constexpr const char* kRates = R"(
 CREATE TABLE DBA.ZVXRate (PeriodID INTEGER NOT NULL, CurrencyID TEXT NOT NULL, CurrencyID2 TEXT NOT NULL, Rate REAL,
     StdRate REAL, PRIMARY KEY (PeriodID, CurrencyID, CurrencyID2));
-INSERT INTO DBA.ZVXRate VALUES (7, 'IDR', 'USD', 0.0001, 0.0001), (7, 'IDR', 'JPY', 0.01, 0.01),
-    (7, 'USD', 'EUR', 0.9, 0.9), (7, 'IDR', 'SGD', 0, 0), (8, 'IDR', 'USD', 0.00008, 0.00008),
-    (9, 'USD', 'IDR', 15000, 15000), (9, 'EUR', 'IDR', 16500, 16500);
+INSERT INTO DBA.ZVXRate VALUES (7, 'IDR', 'USD', 10000, 10000), (7, 'IDR', 'JPY', 100, 100),
+    (7, 'EUR', 'USD', 0.9, 0.9), (7, 'IDR', 'SGD', 0, 0), (8, 'IDR', 'USD', 12500, 12500),
+    (9, 'IDR', 'USD', 15000, 15000), (9, 'IDR', 'EUR', 16500, 16500), (10, 'USD', 'XAU', 2000, 2000),
+    (10, 'EUR', 'XAU', 1800, 1800);
 )";
 
 struct CurrencyCase {
@@ -64,6 +66,7 @@ const CurrencyCase kCurrencyCases[] = {
     { "DirectRowOfTheForeignPair", 7, "USD", "EUR", 10, 9, "" },
     { "ForeignQuotedInHomeCurrency", 9, "USD", "IDR", 2, 30000, "" },
     { "CrossRateThroughCommonQuote", 9, "EUR", "USD", 10, 11, "" },
+    { "CrossRateThroughCommonQuotedCurrency", 10, "USD", "EUR", 10, 9, "" },
     { "SameCurrencyNeedsNoRate", 0, "IDR", "IDR ", 1234.5, 1234.5, "" },
     { "TrailingBlanksIgnored", 7, "IDR ", "USD", 10000, 1, "" },
     { "MissingRate", 7, "IDR", "GBP", 100, 0, "GBP" },

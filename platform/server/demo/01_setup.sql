@@ -56,11 +56,11 @@ INSERT INTO ZVXRPeriodTax (PeriodID, DATE1, DATE2, XRTYPE) VALUES
 
 INSERT INTO ZVXRate (PeriodID, CurrencyID, CurrencyID2, Rate, StdRate) VALUES
     (202611, 'IDR', 'IDR', 1.0, 1.0),
-    (202611, 'USD', 'IDR', 15720.0, 15700.0),
+    (202611, 'IDR', 'USD', 15720.0, 15700.0),
     (202612, 'IDR', 'IDR', 1.0, 1.0),
-    (202612, 'USD', 'IDR', 15850.0, 15800.0),
+    (202612, 'IDR', 'USD', 15850.0, 15800.0),
     (202701, 'IDR', 'IDR', 1.0, 1.0),
-    (202701, 'USD', 'IDR', 15910.0, 15900.0);
+    (202701, 'IDR', 'USD', 15910.0, 15900.0);
 
 INSERT INTO ZVTOPID (TOP_ID, Description, Days) VALUES
     ('COD', 'Cash on delivery', 0),

@@ -108,16 +108,16 @@ INSERT INTO INPriceMaster (PriceID, VersionNo, Description, FromDate, ToDate, He
     ('PL-USD', 1, 'Import prices 2026-2027', '2026-01-01', '2027-12-31', 0);
 INSERT INTO INPriceList (PriceID, VersionNo, ItemID, UnitID, Qty, TOP_ID, Price, CurrencyID,
                          DiscPct_, DiscPct, DiscPct2, DiscPct3, DiscPct4, DiscPct5, DiscAmt) VALUES
-    ('PL-LOCAL', 1, 'BTL-500', 'BOX', 0, 'N30', 180000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 2, 'BTL-500', 'BOX', 0, 'N30', 175000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 1, 'BTL-500', 'BOX', 10000, 'N30', 180000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 2, 'BTL-500', 'BOX', 10000, 'N30', 175000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
     ('PL-LOCAL', 2, 'BTL-500', 'BOX', 1000000, 'N30', 175000000, 'IDR', 1, 20000, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 2, 'BTL-500', 'PCS', 0, 'N30', 15000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 2, 'CAP-28', 'BOX', 0, 'N30', 60000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 2, 'RESIN-PET', 'KG', 0, 'N45', 210000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 2, 'LBL-ROLL', 'PCS', 0, 'N45', 950000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-LOCAL', 3, 'BTL-500', 'BOX', 0, 'N30', 182000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-USD', 1, 'VALVE-US', 'PCS', 0, 'N30', 125000, 'USD', 0, 0, 0, 0, 0, 0, 0),
-    ('PL-USD', 1, 'RESIN-PET', 'KG', 0, 'N30', 14000, 'USD', 0, 0, 0, 0, 0, 0, 0);
+    ('PL-LOCAL', 2, 'BTL-500', 'PCS', 10000, 'N30', 15000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 2, 'CAP-28', 'BOX', 10000, 'N30', 60000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 2, 'RESIN-PET', 'KG', 10000, 'N45', 210000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 2, 'LBL-ROLL', 'PCS', 10000, 'N45', 950000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-LOCAL', 3, 'BTL-500', 'BOX', 10000, 'N30', 182000000, 'IDR', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-USD', 1, 'VALVE-US', 'PCS', 10000, 'N30', 125000, 'USD', 0, 0, 0, 0, 0, 0, 0),
+    ('PL-USD', 1, 'RESIN-PET', 'KG', 10000, 'N30', 14000, 'USD', 0, 0, 0, 0, 0, 0, 0);
 -- From 10 million gross 2 %, from 50 million 3 %.
 INSERT INTO INInvoiceDiscount (PriceID, TOP_ID, Amount, DiscPct_, DiscPct, DiscPct2, DiscPct3, DiscPct4, DiscPct5, DiscAmt) VALUES
     ('PL-LOCAL', 'N30', 100000000000, 1, 20000, 0, 0, 0, 0, 0),
