@@ -1,5 +1,6 @@
 #include "module/document_lines/tests/line_form_fixture.h"
 #include "module/frame/module_variables.h"
+#include "platform/volre/framework/window_manager.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -326,6 +327,24 @@ TEST_F(ReturnLineFormTest, AHeldPriceListLocksAnOrderLinesReturn)
     EXPECT_EQ(RunLineForm(RequestChange, 1, 1, 2, 1, 1), ResponseCancelled);
     EXPECT_FALSE(m_form.last.at("?INT2:QT").enabled);
     EXPECT_FALSE(m_form.last.at("?OK").enabled);
+}
+
+// A deleted return line gives back what it returned, with its tax rows and its links to the receipt.
+TEST_F(ReturnLineFormTest, ADeletedLineGivesItsQuantityBackToTheReceivedLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
+    Exec("INSERT INTO INReturnDtl (SiteID, Sys, LineNo, ShipmentNo, ShipmentLineNo, QT, Qty, COGSUnit, COGSUnit2) "
+         "VALUES ('JKT', ?, 1, 'GR1-2612-0001', 1, 100000, 1200000, 0, 0)",
+        { Value(kReturnSys) });
+    OpenStoredLine();
+    m_form.script.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::Yes);
+    EXPECT_EQ(RunLineForm(RequestDelete), ResponseCompleted);
+    EXPECT_EQ(Lines(), 0);
+    for (const char* table : { "INTransTaxDtl", "INReturnDtl" }) {
+        EXPECT_EQ(Count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Sys = ?", { Value(kReturnSys) }), 0)
+            << table;
+    }
+    EXPECT_EQ(Scalar("SELECT QtyShipped FROM vReturn_PS WHERE TRNo = 'PO-2612-001' AND LineNo = 1").ToInt(), 4200000);
 }
 
 // With "IN_QuickForm2" the form stays open after each stored line, primed afresh: the next line needs its own
