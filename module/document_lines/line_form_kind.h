@@ -43,6 +43,14 @@ enum class LineLimit {
     ReturnableAndStock,
 };
 
+// Which defaults the location setting gives a new line before its item is known.
+enum class NewLineLocation {
+    // "1" the location of the item the buffer holds, "2" the last stored line's, "3" the previous line's.
+    ItemLastOrPrevious,
+    // "2" the last stored line's; any other value none (the item's own location comes with the item).
+    LastOnly,
+};
+
 // What differs between the line forms of the document kinds that share the line form: names, texts, settings
 // and the few rules that differ, kept in one row per kind.
 struct LineFormKind {
@@ -70,6 +78,7 @@ struct LineFormKind {
     std::string_view quick_form_key; // "IN_QuickForm1"
     std::string_view qty_format_key; // "IN_QtyFormat1"
     std::string_view default_location_key; // "IN_Default_LocID_1"
+    NewLineLocation new_line_location = NewLineLocation::ItemLastOrPrevious;
     // The order line by its number and line, read into the kind's order view buffer; nullopt when the view
     // has no such row.
     std::optional<DocumentOrderLine> (*read_order_line)(std::string_view order, Long line, Short trans_code) = nullptr;

@@ -237,11 +237,12 @@ void LineForm::PrimeLineControls()
     m_state.SavedBarcode = "";
     m_state.UnitSetID = "";
     const std::string default_location = GetConfig(m_kind.default_location_key, Value(0));
-    if (default_location == "1") {
+    const bool item_or_previous = m_kind.new_line_location == NewLineLocation::ItemLastOrPrevious;
+    if (default_location == "1" && item_or_previous) {
         INT2.LocationID = INI26.LocationID.str();
     } else if (default_location == "2") {
         INT2.LocationID = m_kind.last_line_location->Get().str();
-    } else if (default_location == "3") {
+    } else if (default_location == "3" && item_or_previous) {
         if (INT2.LineNo != 1) {
             INT2.LocationID = PassThroughText({ kPreviousLineLocation,
                 { Value(INT2.SiteID.Trimmed()), Value(INT2.Sys), Value(INT2.LineNo - 1) }, ResultField::AsText });

@@ -67,6 +67,7 @@ const LineFormKind& ReceiptLineKind()
         .quick_form_key = "IN_QuickForm1",
         .qty_format_key = "IN_QtyFormat1",
         .default_location_key = "IN_Default_LocID_1",
+        .new_line_location = NewLineLocation::ItemLastOrPrevious,
         .read_order_line = &ReadOutstandingLine,
         .order_view_name = "vSO_Outstanding",
         .terms_view = []() -> FileManager& { return Access::VSO_OUTSTANDING2; },

@@ -73,6 +73,7 @@ const LineFormKind& ReturnLineKind()
         .quick_form_key = "IN_QuickForm2",
         .qty_format_key = "IN_QtyFormat2",
         .default_location_key = "IN_Default_LocID_2",
+        .new_line_location = NewLineLocation::LastOnly,
         .read_order_line = &ReadReceivedLine,
         .order_view_name = "vReturn_PS",
         .terms_view = []() -> FileManager& { return Access::VRETURN_PS2; },

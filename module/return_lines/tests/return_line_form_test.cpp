@@ -409,5 +409,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnLocationLimit,
             "Item's quantity in this location is not enough.|Maximum available quantity = 1680 PCS", "" }),
     [](const ::testing::TestParamInfo<LocationCase>& param) { return std::string(param.param.name); });
 
+// A new return line takes only the last stored line's location from "IN_Default_LocID_2"; the item's own
+// location waits for the item, and the previous line's is the receipt's choice alone.
+struct NewLineLocationCase {
+    const char* name;
+    const char* setting;
+    const char* location;
+};
+
+class ReturnNewLineLocation
+    : public ReturnLineFormTest
+    , public ::testing::WithParamInterface<NewLineLocationCase> { };
+
+TEST_P(ReturnNewLineLocation, PrimesTheLocationTheSettingGives)
+{
+    const NewLineLocationCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
+    SetConfig("IN_Default_LocID_2", c.setting);
+    LastReturnLineLocation = CString<11>("JKT-B01");
+    PrimeLineBuffers();
+    INT2.LineNo = 2;
+    INI26.LocationID = "SBY-01";
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCancelled);
+    EXPECT_EQ(m_form.last.at("?INT2:LOCATIONID").text, c.location);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnNewLineLocation,
+    ::testing::Values(NewLineLocationCase { "None", "0", "" }, NewLineLocationCase { "ItemsOwnNotYet", "1", "" },
+        NewLineLocationCase { "LastStoredLine", "2", "JKT-B01" },
+        NewLineLocationCase { "NotThePreviousLine", "3", "" }),
+    [](const ::testing::TestParamInfo<NewLineLocationCase>& param) { return std::string(param.param.name); });
+
 } // namespace
 } // namespace tv::testing
