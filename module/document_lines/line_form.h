@@ -121,6 +121,8 @@ private:
     Byte RuleBefore(int control);
     Byte RuleAfter(int control);
     Byte PriceRule(const std::string& name);
+    // A return line's quantity against its limits again after its unit price changed.
+    Byte StockAfterPriceChange();
     Byte TrailerRuleAfter(const std::string& name);
     Byte OrderNoRule();
     Byte OrderLineRule(bool from_button);

@@ -1,5 +1,6 @@
 #include "module/document_lines/line_form.h"
 #include "module/document_lines/line_limits.h"
+#include "module/line_amounts/line_quantities.h"
 #include "platform/volre/records.h"
 
 namespace tv {
@@ -65,6 +66,19 @@ Byte LineForm::RefuseOverStock()
     ClearQuantities();
     INT2.Minus_ = 0;
     return LevelConsumed;
+}
+
+Byte LineForm::StockAfterPriceChange()
+{
+    // What the location holds may have changed since the quantity was taken: a new price is a new look at it.
+    const line_amounts::ConvertedQuantities converted = line_amounts::ConvertLineQty(line_amounts::SiblingConversions(),
+        line_amounts::LineItem::Of(INI26), line_amounts::LineQuantities::Of(INT2), m_state.Qty2Entered == 1);
+    INT2.Qty = converted.qty;
+    m_state.PriceBaseQty = converted.price_base_qty;
+    // Returning all that is left stays exactly that, or the new price would refuse the line it priced.
+    CapAtReturnLimit();
+    Redraw();
+    return AmountsAfterQuantity();
 }
 
 } // namespace tv

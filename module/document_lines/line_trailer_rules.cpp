@@ -516,6 +516,9 @@ Byte LineForm::PriceRule(const std::string& name)
         return LevelGoOn;
     }
     m_state.AcceptedTerms = line_amounts::TermsOfLine(INT2);
+    if (name == "?INT2:UNITPRICE" && m_kind.limit == LineLimit::ReturnableAndStock) {
+        return StockAfterPriceChange();
+    }
     RecomputeAmounts();
     Redraw();
     return LevelGoOn;

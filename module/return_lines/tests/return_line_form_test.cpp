@@ -409,6 +409,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnLocationLimit,
             "Item's quantity in this location is not enough.|Maximum available quantity = 1680 PCS", "" }),
     [](const ::testing::TestParamInfo<LocationCase>& param) { return std::string(param.param.name); });
 
+// Line 1 returns 120 bottles from the rack, which another document has since taken to 100 below zero: the rack
+// now gives the line 20. A new price on the line finds its quantity no longer there and has it entered again.
+TEST_F(ReturnLineFormTest, ANewPriceChecksTheQuantityAgainstWhatTheRackHoldsNow)
+{
+    ASSERT_NO_FATAL_FAILURE(StoreTenBottles());
+    Exec("UPDATE INItemBalance SET BeginQty = BeginQty - (SELECT EndQty FROM vINItemBalance WHERE ItemID = "
+         "'BTL-500' AND LocationID = 'JKT-A01' AND PeriodID = 202612) - 1000000 WHERE ItemID = 'BTL-500' AND "
+         "LocationID = 'JKT-A01' AND PeriodID = 202612");
+    OpenStoredLine();
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:UNITPRICE", "15000");
+    m_form.script.ExpectMessage("Item's quantity in this location is not enough.|Maximum available quantity = 20 PCS",
+        "Warning", Icon::Information);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "1").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/10000/120000/JKT-A01/1/0");
+}
+
+// Returning all 35 boxes that are left is still exactly the 419.9999 bottles left after a new price.
+TEST_F(ReturnLineFormTest, ANewPriceKeepsAReturnOfAllThatIsLeftAtTheReturnLimit)
+{
+    Exec("UPDATE INTransDtl SET Qty = 4799999 WHERE SiteID = 'JKT' AND Sys = 101 AND LineNo = 1");
+    ReturnBottles("35");
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:UNITPRICE", "15000");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Over delivery").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4199999/JKT-A01/3/0");
+    EXPECT_EQ(Scalar("SELECT UnitPrice FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToInt(), 150000000);
+}
+
 // A new return line takes only the last stored line's location from "IN_Default_LocID_2"; the item's own
 // location waits for the item, and the previous line's is the receipt's choice alone.
 struct NewLineLocationCase {
