@@ -1,5 +1,7 @@
 #include "module/receipt_lines/receipt_line_areas.h"
 
+#include "module/document_lines/line_form_areas.h"
+
 #include <array>
 
 namespace tv::receipt_line {
@@ -12,28 +14,10 @@ constexpr std::string_view kAreaList = "Access|UnitPrice|DiscPct|DiscPct2|DiscPc
                                        "Delete Remarks|Tax Details|Upload Csv|Location ID|Additional Remarks||||||";
 static_assert(IsAccessAreaList(kAreaList));
 
-constexpr AccessAction kDisable = AccessAction::Disable;
-constexpr AccessAction kHide = AccessAction::Hide;
+using line_form_areas::kDisable;
+using line_form_areas::kHide;
 
-// The FIFO list's cost columns stay narrowed once the price area took them (design width 0).
-constexpr std::array kControls {
-    AccessControl { "?INT2:UNITPRICE", 1, kDisable },
-    AccessControl { "?INT2:DISCPCT", 2, kDisable },
-    AccessControl { "?INT2:DISCPCT2", 3, kDisable },
-    AccessControl { "?INT2:DISCPCT3", 4, kDisable },
-    AccessControl { "?INT2:DISCPCT4", 5, kDisable },
-    AccessControl { "?INT2:DISCPCT5", 6, kDisable },
-    AccessControl { "?INT2:DISCAMT", 7, kDisable },
-    AccessControl { "?CHPRICE", 8, kDisable },
-    AccessControl { "?GROUP2", 9, kHide },
-    AccessControl { "?LIST:2", 9, AccessAction::ZeroColumn, 4, 0 },
-    AccessControl { "?LIST:2", 9, AccessAction::ZeroColumn, 5, 0 },
-    AccessControl { "?INT2:DISCPCT_", 10, kDisable },
-    AccessControl { "?GROUP7", 11, kDisable },
-    AccessControl { "?EDITEXTRA", 11, kDisable },
-    AccessControl { "?GROUPEXTRAFIELD", 11, kDisable },
-    AccessControl { "?TAB5", 11, kDisable },
-    AccessControl { "?GROUPUNIT", 12, kDisable },
+constexpr auto kControls = line_form_areas::WithOwnControls(std::array {
     AccessControl { "?ADDTRAILERGROUP", 13, kHide },
     AccessControl { "?GROUPINSLOT", 14, kDisable },
     AccessControl { "?GROUPCHGLOT", 15, kDisable },
@@ -49,7 +33,7 @@ constexpr std::array kControls {
     AccessControl { "?GROUPLOCID", 24, kDisable },
     AccessControl { "?CALLLOOKUP:2", 24, kDisable },
     AccessControl { "?TAB7", 25, kHide },
-};
+});
 
 constexpr AccessAreas kAreas { "fReceiptDtl", kAreaList, kControls };
 

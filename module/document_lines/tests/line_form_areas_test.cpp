@@ -6,30 +6,14 @@ namespace tv::testing {
 namespace {
 
 // An area taken from the clerk, and what it does to the new line's window.
-struct AreaCase {
-    const char* name;
-    int bit;
-    const char* control;
-    bool hidden; // else disabled
-};
-
 class LineFormAreas
     : public LineFormTest
     , public ::testing::WithParamInterface<AreaCase> { };
 
 TEST_P(LineFormAreas, AMissingAreaActsOnItsControl)
 {
-    const AreaCase& c = GetParam();
-    Grant("fReceiptDtl", kAllAreas & ~(1U << c.bit));
     LoadHeader();
-    m_form.script.In("fReceiptDtl").Press("?CANCEL");
-    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCancelled);
-    const LineControl& control = m_form.last[c.control];
-    if (c.hidden) {
-        EXPECT_FALSE(control.visible);
-    } else {
-        EXPECT_FALSE(control.enabled);
-    }
+    ExpectAreaTaken(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, LineFormAreas,

@@ -97,4 +97,17 @@ void LineFormTest::SetConfig(const std::string& key, const std::string& value)
         "INSERT INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES (?, 'G', 'G', ?)", { Value(key), Value(value) });
 }
 
+void LineFormTest::ExpectAreaTaken(const AreaCase& area)
+{
+    Grant(m_form.procedure, kAllAreas & ~(1U << area.bit));
+    m_form.script.In(m_form.procedure).Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCancelled);
+    const LineControl& control = m_form.last.at(area.control);
+    if (area.hidden) {
+        EXPECT_FALSE(control.visible);
+    } else {
+        EXPECT_FALSE(control.enabled);
+    }
+}
+
 } // namespace tv::testing

@@ -50,6 +50,14 @@ public:
     bool Abandoning() const override { return script.Abandoning(); }
 };
 
+// An area taken from the clerk, and what it does to a new line's window.
+struct AreaCase {
+    const char* name;
+    int bit;
+    const char* control;
+    bool hidden; // else disabled
+};
+
 // The demo database with a stored receipt of the order-per-line type RCVL for supplier S001, header sys
 // kHeaderSys, and an extra outstanding order line 3 (10 label rolls at JKT-B01) on PO-2612-001.
 class LineFormTest : public ReceiptListTest {
@@ -68,6 +76,9 @@ protected:
         Short use_price_list = 0, Short price_held = 0);
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
     static void SetConfig(const std::string& key, const std::string& value);
+    // Opens a new line of the display's line form without the case's area, and checks what became of its
+    // control.
+    void ExpectAreaTaken(const AreaCase& area);
 
     LineFormDisplay m_form;
 };

@@ -438,6 +438,25 @@ TEST_F(ReturnLineFormTest, ANewPriceKeepsAReturnOfAllThatIsLeftAtTheReturnLimit)
     EXPECT_EQ(Scalar("SELECT UnitPrice FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToInt(), 150000000);
 }
 
+// An area taken from the clerk, and what it does to a new return line's window: the price areas the line
+// windows number alike, and the return's own, numbered without the receipt's trailer, upload and location.
+class ReturnLineAreas
+    : public ReturnLineFormTest
+    , public ::testing::WithParamInterface<AreaCase> { };
+
+TEST_P(ReturnLineAreas, AMissingAreaActsOnItsControl)
+{
+    ExpectAreaTaken(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, ReturnLineAreas,
+    ::testing::Values(AreaCase { "UnitPrice", 1, "?INT2:UNITPRICE", false },
+        AreaCase { "ChgPrice", 8, "?CHPRICE", false }, AreaCase { "AllPrice", 9, "?GROUP2", true },
+        AreaCase { "UnitID", 12, "?GROUPUNIT", false }, AreaCase { "InsertLot", 13, "?GROUPINSLOT", false },
+        AreaCase { "Description", 16, "?GROUPDESC", false }, AreaCase { "TaxDetails", 21, "?TAXDTL", true },
+        AreaCase { "AdditionalRemarks", 22, "?TAB7", true }),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 // A new return line takes only the last stored line's location from "IN_Default_LocID_2"; the item's own
 // location waits for the item, and the previous line's is the receipt's choice alone.
 struct NewLineLocationCase {
