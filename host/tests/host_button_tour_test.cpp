@@ -1,10 +1,9 @@
 // Every button a form shows, pressed from the program's main window on a fresh demo database: a button that
 // opens nothing built, fails a statement or is refused shows up here.
 #include "host/host_program.h"
-#include "host/host_screen.h"
 #include "host/tests/button_tour.h"
+#include "host/tests/test_screen.h"
 #include "platform/ui/scripted_display.h"
-#include "platform/volre/report/recording_report_engine.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,34 +18,6 @@ namespace tv::host {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TourScreen final : public HostScreen {
-public:
-    explicit TourScreen(ButtonTour& tour)
-        : m_tour(tour)
-    {
-    }
-
-    std::vector<std::string> failures;
-
-    Display& GetDisplay() override { return m_tour; }
-
-    void SnapshotFirstWaitingWindow(const std::string&) override { }
-
-    bool SnapshotTaken() const override { return false; }
-
-    std::string SnapshotError() const override { return {}; }
-
-    void ReportFailure(const std::string& text) override { failures.push_back(text); }
-
-    std::shared_ptr<ReportEngine> MakeReportEngine(std::optional<fs::path>, fs::path) override
-    {
-        return std::make_shared<RecordingReportEngine>();
-    }
-
-private:
-    ButtonTour& m_tour;
-};
 
 using Steps = std::function<void(ScriptedDisplay&)>;
 
@@ -171,7 +142,7 @@ TEST_P(HostButtonTour, EveryButtonOfTheFormOpensWhatItNamesWithoutAFault)
     tested.reach(script);
     tested.leave(script);
     ButtonTour tour(script, tested.procedure);
-    TourScreen screen(tour);
+    TestScreen screen(tour);
 
     HostOptions options;
     options.user = tested.user;

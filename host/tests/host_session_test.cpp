@@ -1,7 +1,6 @@
 #include "host/host_program.h"
-#include "host/host_screen.h"
+#include "host/tests/test_screen.h"
 #include "platform/ui/scripted_display.h"
-#include "platform/volre/report/recording_report_engine.h"
 #include "tests/support/sql_helpers.h"
 
 #include <cstdlib>
@@ -15,28 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's session on a scripted screen: the operator is the script, reports are only recorded.
-class ScriptedScreen final : public HostScreen {
-public:
-    ScriptedDisplay script;
-    std::vector<std::string> failures;
-
-    Display& GetDisplay() override { return script; }
-
-    void SnapshotFirstWaitingWindow(const std::string&) override { }
-
-    bool SnapshotTaken() const override { return false; }
-
-    std::string SnapshotError() const override { return {}; }
-
-    void ReportFailure(const std::string& text) override { failures.push_back(text); }
-
-    std::shared_ptr<ReportEngine> MakeReportEngine(std::optional<fs::path>, fs::path) override
-    {
-        return std::make_shared<RecordingReportEngine>();
-    }
-};
-
 // Each test runs the program on the demo database it makes in a data directory of its own.
 class HostSession : public ::testing::Test {
 protected:
@@ -48,7 +25,7 @@ protected:
         fs::remove_all(m_home);
         fs::create_directories(m_home);
         ::setenv("XDG_DATA_HOME", m_home.c_str(), 1);
-        m_screen.script.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
+        m_script.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
     }
 
     void TearDown() override
@@ -64,13 +41,14 @@ protected:
         options.language = language;
         options.module = TALVORENKISH_MODULE;
         const int code = RunHost(options, m_screen);
-        EXPECT_TRUE(m_screen.script.Finished()) << m_screen.script.Account();
+        EXPECT_TRUE(m_script.Finished()) << m_script.Account();
         EXPECT_TRUE(m_screen.failures.empty()) << m_screen.failures.front();
         return code;
     }
 
     fs::path m_home;
-    ScriptedScreen m_screen;
+    ScriptedDisplay m_script;
+    TestScreen m_screen { m_script };
 };
 
 // The clerk's road through one demo type: what is typed into the new header before OK.
@@ -107,7 +85,7 @@ void ExtraFields(ScriptedDisplay& script, const char* form = "fReceipt")
 TEST_P(HostNewReceipt, IsSavedFromTheProgramOnAFreshDemoDatabase)
 {
     const NewReceiptCase& param = GetParam();
-    ScriptedDisplay& script = m_screen.script;
+    ScriptedDisplay& script = m_script;
     script.In("talvorenkish").Press("?RECEIVING");
     script.In("TReceipt").Press("?INSERT");
     script.In("fReceipt").ChooseEntry("?LOC:TRTYPE", param.type);
@@ -152,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(DemoTypes, HostNewReceipt,
 // In Indonesian the header form's title, set for the request when the form opens, is translated too.
 TEST_F(HostSession, InIndonesianTheTitlesSetAtOpeningAreTranslated)
 {
-    ScriptedDisplay& script = m_screen.script;
+    ScriptedDisplay& script = m_script;
     script.In("talvorenkish").Press("?RECEIVING");
     script.In("TReceipt").Press("?INSERT");
     script.In("Penerimaan - Record akan di tambah").Press("?CANCEL");
@@ -165,7 +143,7 @@ TEST_F(HostSession, InIndonesianTheTitlesSetAtOpeningAreTranslated)
 // approval tab.
 TEST_F(HostSession, TheApproverApprovesTheWaitingReceiptFromItsHeaderForm)
 {
-    ScriptedDisplay& script = m_screen.script;
+    ScriptedDisplay& script = m_script;
     script.In("talvorenkish").Press("?RECEIVING");
     script.In("TReceipt").ChooseRowWith("?LIST", "GR/MAN/001").Press("?CHANGE");
     script.In("fReceipt").ChooseRowWith("?LIST:2", "APPROVER").Press("?APPROVE").Press("?OK");
@@ -184,7 +162,7 @@ TEST_F(HostSession, TheApproverApprovesTheWaitingReceiptFromItsHeaderForm)
 // order-per-line type for S001, one line taken from a received order line with its reason, OK on both forms.
 TEST_F(HostSession, ANewReturnWithALineIsSavedFromTheProgram)
 {
-    ScriptedDisplay& script = m_screen.script;
+    ScriptedDisplay& script = m_script;
     script.In("talvorenkish").Press("?PURCHASERETURN");
     script.In("TReceiptReturn").Press("?INSERT");
     script.In("fReceiptReturn").ChooseEntry("?LOC:TRTYPE", "Purchase return").Type("?INT4:SUPPID", "S001");

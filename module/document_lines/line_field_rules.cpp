@@ -631,6 +631,7 @@ Byte LineForm::QuantityRule()
         return LevelConsumed;
     }
     ComputeQuantities();
+    CapAtReturnLimit();
     Redraw();
     return AmountsAfterQuantity();
 }

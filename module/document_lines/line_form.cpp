@@ -542,7 +542,7 @@ Byte LineForm::ChangeAction()
 void LineForm::AfterStored()
 {
     // Only a stored line moves the next line's default location, the item's last price and the price log.
-    LastLineLocation = INT2.LocationID.str();
+    *m_kind.last_line_location = INT2.LocationID.str();
     AfterOk();
 }
 

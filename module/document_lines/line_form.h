@@ -176,6 +176,8 @@ private:
     Byte RefuseOverStock();
     // A return line's return limit, location limit and allow-minus flag for its order line and location.
     void SetReturnLimits();
+    // Returning the whole rest of the order line in its unit takes exactly the return limit.
+    void CapAtReturnLimit();
     void RecomputeAmounts();
     // The line's quantities and amounts again after any field event of the calculator button.
     Byte CalculatorRecompute();
@@ -216,6 +218,8 @@ private:
     std::optional<DocumentOrderLine> m_order_line;
     // The order lookup was just cancelled: the order rule that follows it stops.
     bool m_order_lookup_cancelled = false;
+    // The Change Price dialog was just used: one discount amount below its default passes.
+    bool m_price_override = false;
     bool m_name_pushed = false;
     bool m_relations_open = false;
     bool m_fifo_open = false;

@@ -89,6 +89,7 @@ Byte LineForm::ChangePriceRule()
         real(defaults.percentages[3]), real(defaults.percentages[4]), real(defaults.discount_amount),
         m_state.UsePriceList, m_state.UseOrder);
     Reset(false);
+    m_price_override = m_kind.change_price_overrides;
     if (!InAcceptAll()) {
         // The dialog's terms are the line's own now, whatever it answered.
         m_state.AcceptedTerms = line_amounts::TermsOfLine(INT2);

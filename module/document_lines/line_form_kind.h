@@ -2,6 +2,7 @@
 
 #include "module/frame/access_rights.h"
 #include "platform/runtime/decimal.h"
+#include "platform/ui/message_box.h"
 #include "platform/volre/framework/window_procedure.h"
 
 #include <optional>
@@ -87,6 +88,13 @@ struct LineFormKind {
     const char* change_price = nullptr;
     // The line names the reason it goes back for, from the kind's reasons (ZVREASON Trans).
     Short reason_trans = 0;
+    // The icon of "Discount cannot higher than 100".
+    Icon over_100_icon = Icon::Question;
+    // After the Change Price dialog one discount amount below its default is taken (until the next accepted
+    // amount or first percentage).
+    bool change_price_overrides = false;
+    // The module variable that keeps the location of the kind's last stored line.
+    SharedGlobal<CString<11>>* last_line_location = nullptr;
     // A held price list makes a line read-only even when the document works from orders.
     bool held_price_locks_order_lines = false;
     // The receipt's own controls: trailer allocation, the calculator, the outstanding group, the last-price box

@@ -95,6 +95,7 @@ bool LineForm::PrimeChangedLine()
         m_state.Unit2InUnitSet = Access::INUNITSETDTL.TryFetch(INU3.FK3) == 0 ? 1 : 0;
     }
     m_state.OpeningQty = INT2.Qty;
+    m_state.OpeningQT = INT2.QT;
     if (m_kind.limit == LineLimit::ReturnableAndStock) {
         SetReturnLimits();
     }

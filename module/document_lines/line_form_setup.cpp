@@ -240,7 +240,7 @@ void LineForm::PrimeLineControls()
     if (default_location == "1") {
         INT2.LocationID = INI26.LocationID.str();
     } else if (default_location == "2") {
-        INT2.LocationID = LastLineLocation.Get().str();
+        INT2.LocationID = m_kind.last_line_location->Get().str();
     } else if (default_location == "3") {
         if (INT2.LineNo != 1) {
             INT2.LocationID = PassThroughText({ kPreviousLineLocation,
@@ -259,6 +259,11 @@ void LineForm::PrimeLineControls()
     ZVP2.ProjectID = INT4.ProjectID.str();
     m_state.ProjectRestricted = Access::ZVPROJECTS.TryFetch(ZVP2.KEY1) == 0 && ZVP2.ItemLimited == 1 ? 1 : 0;
     m_state.MaxReceiveQty = Decimal(0);
+    // A new line has no limits until its order line and location give them.
+    m_state.ReturnLimit = Decimal(0);
+    m_state.LocationLimit = Decimal(0);
+    m_state.AllowMinus = 0;
+    Hide("?STRING6");
     INT2.OrderNo = m_state.OrderPerLine == 0 ? INT4.OrderNo.str() : std::string();
     INT2.OrderLineNo = 0;
     m_state.SavedOrderNo = INT2.OrderNo.str();

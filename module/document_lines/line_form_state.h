@@ -72,6 +72,7 @@ struct LineFormState {
     Dec<19, 4> LocationLimit;
     Short AllowMinus = 0;
     Dec<19, 4> OpeningQty;
+    Dec<19, 4> OpeningQT;
     CString<11> OpeningLocationID;
     Dec<19, 4> OrderQty2;
     Dec<19, 4> OrderQty2Tol;

@@ -172,7 +172,6 @@ void LineForm::MatchOrderLine()
             const std::string order = PassThroughText(
                 { "select first TRNo" + conditions + " order by TRNo, LineNo", MatchingValues(), ResultField::AsText });
             INT2.OrderNo = order;
-            m_state.SavedOrderNo = order;
             std::vector<Value> values = MatchingValues();
             values.emplace_back(order);
             line = PassThroughLong(
@@ -184,8 +183,9 @@ void LineForm::MatchOrderLine()
         ItemCleared();
         return;
     }
+    // The order rule the posted event runs takes the found line and makes it the last accepted one; until
+    // then the last accepted pair is what a refusal puts back.
     INT2.OrderLineNo = line;
-    m_state.SavedOrderLineNo = line;
     PostAccepted("?INT2:ORDERNO");
     (void)LookupPrice();
     Select(INT2.LocationID.Trimmed().empty() ? "?CALLLOOKUP:2" : "?INT2:QT");
@@ -261,7 +261,7 @@ bool LineForm::AcceptItem()
         if (default_location == "1") {
             INT2.LocationID = INI26.LocationID.str();
         } else if (default_location == "2") {
-            INT2.LocationID = LastLineLocation.Get().str();
+            INT2.LocationID = m_kind.last_line_location->Get().str();
         }
     } else {
         INL.LocationID = INT4.ProjectID.str();

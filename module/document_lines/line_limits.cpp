@@ -36,7 +36,7 @@ ReturnStockVerdict CheckReturnStock(const ReturnStockInput& input)
             + Limit(input.location_limit, input.unit) };
 }
 
-std::optional<Decimal> ReturnableQty(std::string_view order_no, Long line_no)
+std::optional<Returnable> ReturnableOf(std::string_view order_no, Long line_no)
 {
     if (TrimRight(order_no).empty() || line_no == 0) {
         return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<Decimal> ReturnableQty(std::string_view order_no, Long line_no)
     if (Access::VRETURN_PS2.TryFetch(VRET2.KEY1) != 0) {
         return std::nullopt;
     }
-    return Decimal(VRET2.QtyReturnable);
+    return Returnable { Decimal(VRET2.QTReturnable), Decimal(VRET2.QtyReturnable) };
 }
 
 std::optional<Decimal> LocationBalance(std::string_view item, std::string_view location, Long period)

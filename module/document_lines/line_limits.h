@@ -31,9 +31,14 @@ struct ReturnStockVerdict {
 // other is refused for want of stock.
 ReturnStockVerdict CheckReturnStock(const ReturnStockInput& input);
 
-// What is still returnable of a received order line (VRETURN_PS2), in the inventory unit; nullopt when the
-// order line was never received.
-std::optional<Decimal> ReturnableQty(std::string_view order_no, Long line_no);
+// What is still returnable of a received order line (VRETURN_PS2), in the order line's unit and in the
+// inventory unit; nullopt when the order line was never received.
+struct Returnable {
+    Decimal qt;
+    Decimal qty;
+};
+
+std::optional<Returnable> ReturnableOf(std::string_view order_no, Long line_no);
 
 // The item's closing balance at the location in the period (VINITEMBALANCE); nullopt when it has none.
 std::optional<Decimal> LocationBalance(std::string_view item, std::string_view location, Long period);

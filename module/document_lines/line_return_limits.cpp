@@ -10,8 +10,8 @@ void LineForm::SetReturnLimits()
     m_state.ReturnLimit = opening;
     if (m_state.UsesOrderLine()) {
         // An order line that was never received has nothing to return: only what the line held already.
-        if (const auto returnable = ReturnableQty(INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
-            m_state.ReturnLimit = *returnable + opening;
+        if (const auto returnable = ReturnableOf(INT2.OrderNo.Trimmed(), INT2.OrderLineNo)) {
+            m_state.ReturnLimit = returnable->qty + opening;
         }
     }
     INL.LocationID = INT2.LocationID.str();
@@ -30,6 +30,20 @@ void LineForm::SetReturnLimits()
         limit = m_state.ReturnLimit;
     }
     m_state.LocationLimit = limit;
+}
+
+void LineForm::CapAtReturnLimit()
+{
+    if (m_kind.limit != LineLimit::ReturnableAndStock || !m_state.UsesOrderLine()
+        || Decimal(INT2.Qty) <= Decimal(m_state.ReturnLimit)) {
+        return;
+    }
+    // All that is left of the order line, in its own unit, is all that is left in the inventory unit too,
+    // whatever the unit conversion rounds to.
+    const auto returnable = ReturnableOf(INT2.OrderNo.Trimmed(), INT2.OrderLineNo);
+    if (returnable && returnable->qt + Decimal(m_state.OpeningQT) == Decimal(INT2.QT)) {
+        INT2.Qty = m_state.ReturnLimit;
+    }
 }
 
 Byte LineForm::RefuseOverStock()

@@ -459,7 +459,7 @@ Byte LineForm::PriceRule(const std::string& name)
     auto refuse = [&](line_amounts::TermEdit edit, bool stop) {
         switch (edit) {
         case line_amounts::TermEdit::Over100:
-            Say(line_amounts::kDiscountOver100, "Error", Icon::Question);
+            Say(line_amounts::kDiscountOver100, "Error", m_kind.over_100_icon);
             break;
         case line_amounts::TermEdit::BelowDefault:
             Say(line_amounts::kUseChangePriceButton, "Warning", Icon::Exclamation);
@@ -488,12 +488,18 @@ Byte LineForm::PriceRule(const std::string& name)
             answer != LevelGoOn) {
             return answer;
         }
+        if (index == 0) {
+            m_price_override = false;
+        }
     } else if (name == "?INT2:DISCAMT") {
-        if (const Byte answer
-            = refuse(line_amounts::CheckDiscountAmount(terms.discount_amount, m_state.PriceDefaults), true);
-            answer != LevelGoOn) {
+        line_amounts::TermEdit edit = line_amounts::CheckDiscountAmount(terms.discount_amount, m_state.PriceDefaults);
+        if (edit == line_amounts::TermEdit::BelowDefault && m_price_override) {
+            edit = line_amounts::TermEdit::Accepted;
+        }
+        if (const Byte answer = refuse(edit, true); answer != LevelGoOn) {
             return answer;
         }
+        m_price_override = false;
     } else if (name == "?INT2:ROUNDING") {
         const line_amounts::RoundingBase base { INT4.TaxCalc.Trimmed(), INT2.GrossAmt, INT2.DiscAmt, INT2.InvDiscAmt,
             INT2.TaxAmt };

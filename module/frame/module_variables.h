@@ -19,6 +19,8 @@ extern ModuleGlo Glo;
 
 // Location of the last saved receipt line, one for all threads.
 extern SharedGlobal<CString<11>> LastLineLocation;
+// Location of the last saved purchase return line, kept apart from the receipt's.
+extern SharedGlobal<CString<11>> LastReturnLineLocation;
 
 // Set by the first TALVORENKISH:INIT and the first TALVORENKISH:KILL.
 extern std::atomic<Byte> ModuleInitDone;

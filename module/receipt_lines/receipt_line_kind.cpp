@@ -1,6 +1,7 @@
 #include "module/receipt_lines/receipt_line_kind.h"
 
 #include "module/document_lines/line_form.h"
+#include "module/frame/module_variables.h"
 #include "module/frame/procedures.h"
 #include "module/receipt_lines/receipt_line_areas.h"
 #include "platform/perdovaske/lots/lot_forms.h"
@@ -77,6 +78,9 @@ const LineFormKind& ReceiptLineKind()
         .location_lookup = "SELECTLOCATIONWITHCALCULATE",
         .change_price = "ChangePriceReceive",
         .reason_trans = 0,
+        .over_100_icon = Icon::Question,
+        .change_price_overrides = false,
+        .last_line_location = &LastLineLocation,
         .held_price_locks_order_lines = false,
         .receipt_controls = true };
     return kind;

@@ -1,6 +1,7 @@
 #include "module/return_lines/return_line_kind.h"
 
 #include "module/document_lines/line_form.h"
+#include "module/frame/module_variables.h"
 #include "module/frame/procedures.h"
 #include "module/return_lines/return_line_areas.h"
 #include "platform/perdovaske/lots/lot_forms.h"
@@ -83,6 +84,9 @@ const LineFormKind& ReturnLineKind()
         .location_lookup = "IN_CHOOSE_LOCATIONPRET",
         .change_price = "ChangePricePRet",
         .reason_trans = 2,
+        .over_100_icon = Icon::Stop,
+        .change_price_overrides = true,
+        .last_line_location = &LastReturnLineLocation,
         .held_price_locks_order_lines = true,
         .receipt_controls = false };
     return kind;

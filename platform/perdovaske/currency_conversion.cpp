@@ -77,6 +77,7 @@ sql::Result<CurrencyConversion> CurrencyConversion::Read(
             CurrencyConversion conversion;
             conversion.m_multiplier = rates.Value()->first;
             conversion.m_divisor = rates.Value()->second;
+            conversion.KeepMultiplierUnits();
             return conversion;
         }
     }
@@ -94,6 +95,43 @@ Decimal CurrencyConversion::Apply(const Decimal& amount) const
         result /= m_divisor;
     }
     return result;
+}
+
+void CurrencyConversion::KeepMultiplierUnits()
+{
+    m_multiplier_units.reset();
+    if (m_divisor != Decimal(1)) {
+        return;
+    }
+    // Rates are short decimals (15850, 0.0000631); beyond eight places the decimal arithmetic is used.
+    constexpr int kMaxRateScale = 8;
+    for (int scale = 0; scale <= kMaxRateScale; ++scale) {
+        if (m_multiplier.Stored(scale) == m_multiplier) {
+            m_multiplier_units = m_multiplier.ToUnits(scale);
+            m_multiplier_scale = scale;
+            return;
+        }
+    }
+}
+
+std::int64_t CurrencyConversion::ApplyToUnits(std::int64_t units, int scale) const
+{
+    std::int64_t product = 0;
+    if (m_multiplier_units && !__builtin_mul_overflow(units, *m_multiplier_units, &product)) {
+        std::int64_t power = 1;
+        for (int at = 0; at < m_multiplier_scale; ++at) {
+            power *= 10;
+        }
+        // Rounded half away from zero, as Decimal::ToUnits rounds.
+        std::int64_t quotient = product / power;
+        const std::int64_t remainder = product % power;
+        const std::int64_t left = remainder < 0 ? -remainder : remainder;
+        if (2 * left >= power) {
+            quotient += product < 0 ? -1 : 1;
+        }
+        return quotient;
+    }
+    return Apply(Decimal::FromUnits(units, scale)).ToUnits(scale);
 }
 
 sql::Result<Decimal> ConvertCurrencyAmount(

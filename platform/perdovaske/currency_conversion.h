@@ -4,6 +4,8 @@
 #include "platform/runtime/field_types.h"
 #include "platform/sql/error.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tv {
@@ -21,10 +23,18 @@ public:
 
     // The amount multiplied by the first rate and divided by the second, exactly as ConvertCurrencyAmount.
     Decimal Apply(const Decimal& amount) const;
+    // An amount of `units` of 10^-scale converted and rounded half away from zero to the same units: the same as
+    // Apply(...).ToUnits(scale), in integers while the rate is a short decimal and the product fits 64 bits.
+    std::int64_t ApplyToUnits(std::int64_t units, int scale) const;
 
 private:
+    void KeepMultiplierUnits();
+
     Decimal m_multiplier = 1;
     Decimal m_divisor = 1;
+    // The multiplier as a count of 10^-m_multiplier_scale, when the divisor is 1 and it has that few places.
+    std::optional<std::int64_t> m_multiplier_units = 1;
+    int m_multiplier_scale = 0;
 };
 
 sql::Result<Decimal> ConvertCurrencyAmount(

@@ -101,6 +101,29 @@ public:
 
     const std::string* TextIf() const { return std::get_if<std::string>(&m_data); }
 
+    // Overwrite the value in place: a text kept in a value that already holds one reuses its room, so that
+    // rows read again and again into the same values allocate nothing.
+    void SetText(std::string_view text)
+    {
+        if (std::string* held = std::get_if<std::string>(&m_data)) {
+            held->assign(text);
+        } else {
+            m_data.emplace<std::string>(text);
+        }
+    }
+
+    void SetInt(std::int64_t value) { m_data = value; }
+
+    void SetReal(double value) { m_data = value; }
+
+    void SetDecimal(const Decimal& value) { m_data = value; }
+
+    void SetDate(Date value) { m_data = value; }
+
+    void SetTime(Time value) { m_data = value; }
+
+    void SetNull() { m_data.emplace<std::monostate>(); }
+
     // Same kind and same value; texts ignore trailing blanks.
     friend bool operator==(const Value& a, const Value& b);
 

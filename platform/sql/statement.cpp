@@ -364,18 +364,52 @@ Time Statement::ColumnTime(int column) const
 
 Value Statement::ColumnValue(int column) const
 {
+    Value value;
+    ColumnInto(column, value);
+    return value;
+}
+
+void Statement::ColumnInto(int column, Value& into) const
+{
     if (!ValidColumn(column)) {
-        return Value();
+        into.SetNull();
+        return;
     }
-    switch (sqlite3_column_type(m_statement, column)) {
+    ReadColumn(column, into);
+}
+
+void Statement::ColumnsInto(std::span<Value> into) const
+{
+    const auto columns = static_cast<std::size_t>(ColumnCount());
+    for (std::size_t column = 0; column < into.size(); ++column) {
+        if (column < columns) {
+            ReadColumn(static_cast<int>(column), into[column]);
+        } else {
+            into[column].SetNull();
+        }
+    }
+}
+
+void Statement::ReadColumn(int column, Value& into) const
+{
+    // The column looked up once; its type and contents then come straight from the engine's value.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return Value(sqlite3_column_int64(m_statement, column));
+        into.SetInt(sqlite3_value_int64(value));
+        return;
     case SQLITE_FLOAT:
-        return Value(sqlite3_column_double(m_statement, column));
+        into.SetReal(sqlite3_value_double(value));
+        return;
     case SQLITE_NULL:
-        return Value();
-    default:
-        return Value(ColumnText(column));
+        into.SetNull();
+        return;
+    default: {
+        const unsigned char* text = sqlite3_value_text(value);
+        const int size = text == nullptr ? 0 : sqlite3_value_bytes(value);
+        into.SetText(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)));
+        return;
+    }
     }
 }
 

@@ -81,6 +81,10 @@ public:
     Time ColumnTime(int column) const;
     // The column as the engine holds it: null, integer, real or text.
     Value ColumnValue(int column) const;
+    // The same written over `into`: a text reuses the room `into` already has (rows read into the same values).
+    void ColumnInto(int column, Value& into) const;
+    // Columns 0, 1, ... into the values given, as ColumnInto; values beyond the row's columns become null.
+    void ColumnsInto(std::span<Value> into) const;
 
     const std::string& Sql() const { return m_sql; }
 
@@ -92,6 +96,7 @@ public:
 private:
     Status Check(int rc, std::string_view context) const;
     bool ValidColumn(int column) const;
+    void ReadColumn(int column, Value& into) const;
     // Ends the transaction a routine call took: commits when `success`, and reports a commit that failed.
     Status FinishCallTransaction(bool success);
     void ReturnToCache();

@@ -275,16 +275,22 @@ void Window::SetText(int control, std::string text)
 
 void Window::SetRows(int control, std::vector<ListRow> rows)
 {
+    static_cast<void>(ExchangeRows(control, std::move(rows)));
+}
+
+std::vector<ListRow> Window::ExchangeRows(int control, std::vector<ListRow> rows)
+{
     if (!HasColumns(Definition(control).kind)) {
         throw UiError(Describe(control) + " shows no rows");
     }
     auto& state = State(control);
-    state.rows = std::move(rows);
+    std::swap(state.rows, rows);
     NotifyKind(control, ControlChange::Kind::Rows);
     const int count = static_cast<int>(state.rows.size());
     if (state.selection > count) {
         SetSelection(control, count);
     }
+    return rows;
 }
 
 const std::vector<ListRow>& Window::Rows(int control) const

@@ -102,6 +102,8 @@ public:
 
     // List rows of a list, drop list or combo; selection from 1, 0 = none.
     void SetRows(int control, std::vector<ListRow> rows);
+    // As SetRows, handing back the rows shown until now, so that a caller can fill them again without allocating.
+    std::vector<ListRow> ExchangeRows(int control, std::vector<ListRow> rows);
     const std::vector<ListRow>& Rows(int control) const;
     int Selection(int control) const;
     void SetSelection(int control, int row);

@@ -62,6 +62,10 @@ template<class I> std::optional<I> FitInteger(std::int64_t value)
 
 template<class I> std::optional<I> IntegerOf(const Value& value)
 {
+    // An integer, as the engine gives most columns, needs no trip through a 50-digit decimal.
+    if (value.GetKind() == Value::Kind::Integer) {
+        return FitInteger<I>(value.ToInt());
+    }
     const Decimal number = value.ToDecimal();
     const Decimal limit_low = Decimal(std::numeric_limits<I>::min());
     const Decimal limit_high = Decimal(std::numeric_limits<I>::max());
@@ -140,6 +144,14 @@ template<int P, int S> struct FieldCodec<Dec<P, S>> {
 
     static bool FromColumn(Dec<P, S>& field, const Value& column, ColumnMeaning meaning)
     {
+        // Stored units of the field's own scale are the field's units: only the precision is checked.
+        if (meaning == ColumnMeaning::Stored && column.GetKind() == Value::Kind::Integer) {
+            const std::int64_t units = column.ToInt();
+            const std::int64_t limit = detail::DecimalUnitLimit(P);
+            const bool fits = units <= limit && units >= -limit;
+            field.SetUnits(fits ? units : 0);
+            return fits;
+        }
         Decimal number = column.ToDecimal();
         if (meaning == ColumnMeaning::Stored) {
             number = number * Decimal::FromUnits(1, S);

@@ -67,7 +67,8 @@ void LineFormTest::LoadLine(Long line, Long sys)
     Relate::INTRANSDTL.Close();
 }
 
-Byte LineFormTest::RunLineForm(Byte request, Short use_order, Short order_per_line, Short header_request)
+Byte LineFormTest::RunLineForm(
+    Byte request, Short use_order, Short order_per_line, Short header_request, Short use_price_list, Short price_held)
 {
     const DisplayScope scope(m_form);
     const TalvorenkishEntry* entry = FindModuleEntry(m_form.procedure.c_str());
@@ -78,7 +79,8 @@ Byte LineFormTest::RunLineForm(Byte request, Short use_order, Short order_per_li
     EXPECT_EQ(entry->built, 1);
     GlobalRequest = request;
     using LineForm = void (*)(Short, Short, Short, Short, Short, Short, Long);
-    reinterpret_cast<LineForm>(entry->function)(header_request, 0, 0, use_order, order_per_line, 0, 0);
+    reinterpret_cast<LineForm>(entry->function)(
+        header_request, use_price_list, price_held, use_order, order_per_line, 0, 0);
     EXPECT_TRUE(m_form.script.Finished()) << m_form.script.Account();
     return GlobalResponse;
 }

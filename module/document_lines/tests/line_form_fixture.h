@@ -64,7 +64,8 @@ protected:
     static void LoadLine(Long line, Long sys = kHeaderSys);
     // Runs the line form (fReceiptDtl unless the display names another) through the module's entry with the
     // document type's arguments; answers GLOBALRESPONSE.
-    Byte RunLineForm(Byte request, Short use_order = 1, Short order_per_line = 1, Short header_request = 2);
+    Byte RunLineForm(Byte request, Short use_order = 1, Short order_per_line = 1, Short header_request = 2,
+        Short use_price_list = 0, Short price_held = 0);
     static long Count(const std::string& statement, const std::vector<Value>& values = {});
     static void SetConfig(const std::string& key, const std::string& value);
 

@@ -414,5 +414,19 @@ TEST_F(LineFormTest, AHigherPriceComesThroughTheChangePriceDialog)
         "180000000/1800000000/1980000000");
 }
 
+// In item entry the outstanding order line found for the typed item is taken into the line by the order rule.
+TEST_F(LineFormTest, AnItemTypedInItemEntryTakesItsOutstandingOrderLine)
+{
+    GLO.ReceiptBC = 1;
+    LoadHeader();
+    m_form.script.In("fReceiptDtl").Type("?INT2:ITEMID", "LBL-ROLL").Type("?INT2:QT", "10").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(Scalar("SELECT ItemID || '/' || OrderNo || '/' || OrderLineNo || '/' || QT || '/' || LocationID FROM "
+                     "INTransDtl WHERE Sys = ?",
+                  { Value(kHeaderSys) })
+                  .ToText(),
+        "LBL-ROLL/PO-2612-001/3/100000/JKT-B01");
+}
+
 } // namespace
 } // namespace tv::testing

@@ -1,4 +1,5 @@
 #include "module/document_lines/tests/line_form_fixture.h"
+#include "module/frame/module_variables.h"
 #include "platform/volre/globals.h"
 #include "platform/volre/records.h"
 
@@ -229,6 +230,159 @@ TEST_F(ReturnLineFormTest, ALineOfAnApprovedReturnStaysReadOnlyWhenTheFormRegain
     // The stored reason shows on the opened line.
     EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
 }
+
+TEST_F(ReturnLineFormTest, APercentageOver100IsAnErrorWithTheStopIcon)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").Tick("?INT2:DISCPCT_").Type("?INT2:DISCPCT", "101");
+    m_form.script.ExpectMessage("Discount cannot higher than 100", "Error", Icon::Stop);
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCancelled);
+    EXPECT_EQ(m_form.last.at("?INT2:DISCPCT").text, "0.00");
+}
+
+// The order line gives 1,000 a box off, so 10,000 on 10 boxes. A lower amount needs the Change Price dialog,
+// which lets one through; the next lower one is refused again.
+TEST_F(ReturnLineFormTest, AfterChangePriceOneLowerDiscountAmountPasses)
+{
+    Exec("UPDATE PSTransDtl SET DiscAmt = 1000000000 WHERE SiteID = 'JKT' AND Sys = 1 AND LineNo = 1");
+    Grant("ChangePricePRet", kAllAreas);
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:DISCAMT", "5000");
+    m_form.script.ExpectMessage("Use \"Change Price\" Button", "Warning", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").Press("?CHPRICE");
+    m_form.script.In("ChangePricePRet").Press("?EXIT");
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:DISCAMT", "5000").Type("?INT2:DISCAMT", "4000");
+    m_form.script.ExpectMessage("Use \"Change Price\" Button", "Warning", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(Scalar("SELECT DiscAmt FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToInt(), 50000000);
+}
+
+// The return keeps its own last location: a stored return line moves the return's, not the receipt's.
+TEST_F(ReturnLineFormTest, AStoredLineKeepsTheReturnsOwnLastLocation)
+{
+    LastLineLocation = CString<11>("JKT-B01");
+    ReturnBottles("1");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(LastReturnLineLocation.Get().Trimmed(), "JKT-A01");
+    EXPECT_EQ(LastLineLocation.Get().Trimmed(), "JKT-B01");
+}
+
+// The receipt took in 479.9999 bottles for its 40 boxes: returning all 35 boxes left takes what is left,
+// 419.9999 bottles, not the 420 the boxes convert to.
+TEST_F(ReturnLineFormTest, ReturningAllThatIsLeftTakesExactlyTheReturnLimit)
+{
+    Exec("UPDATE INTransDtl SET Qty = 4799999 WHERE SiteID = 'JKT' AND Sys = 101 AND LineNo = 1");
+    ReturnBottles("35");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Over delivery").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4199999/JKT-A01/3/0");
+}
+
+// In item entry the clerk names the item and the received order line of the document's supplier and terms
+// that has it is found for him.
+TEST_F(ReturnLineFormTest, AnItemTypedInItemEntryFindsItsReceivedOrderLine)
+{
+    GLO.ReturnToSuppBC = 1;
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:ITEMID", "CAP-28").Type("?INT2:QT", "5");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Wrong item delivered").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "CAP-28/PO-2612-001/2/BOX/50000/600000/JKT-A01/2/0");
+}
+
+// A stored line opened for change may return what is left plus what it holds itself: 300 + 120 bottles.
+TEST_F(ReturnLineFormTest, AChangedLineCountsItsOwnQuantityAsReturnable)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    LoadHeader(kReturnSys);
+    LoadLine(1, kReturnSys);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "36");
+    m_form.script.ExpectMessage("Maximum returned quantity = 420 PCS", "Warning", Icon::Information);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "35").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/350000/4200000/JKT-A01/1/0");
+    EXPECT_EQ(m_form.last.at("?LOC:REASON").text, "Damaged goods");
+}
+
+// Under a held price-list version a stored return line is read-only, even one that returns an order line.
+TEST_F(ReturnLineFormTest, AHeldPriceListLocksAnOrderLinesReturn)
+{
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ASSERT_EQ(RunLineForm(RequestInsert), ResponseCompleted);
+    LoadHeader(kReturnSys);
+    LoadLine(1, kReturnSys);
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    EXPECT_EQ(RunLineForm(RequestChange, 1, 1, 2, 1, 1), ResponseCancelled);
+    EXPECT_FALSE(m_form.last.at("?INT2:QT").enabled);
+    EXPECT_FALSE(m_form.last.at("?OK").enabled);
+}
+
+// With "IN_QuickForm2" the form stays open after each stored line, primed afresh: the next line needs its own
+// reason, and what is returnable counts the line stored just before.
+TEST_F(ReturnLineFormTest, TheQuickFormTakesOneLineAfterAnother)
+{
+    SetConfig("IN_QuickForm2", "1");
+    ReturnBottles("10");
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    ReturnBottles("26");
+    m_form.script.ExpectMessage("Maximum returned quantity = 300 PCS", "Warning", Icon::Information);
+    m_form.script.In("fReceiptReturnDtl").Type("?INT2:QT", "5").Press("?OK");
+    m_form.script.ExpectMessage("Reason must be filled.", "Warning!", Icon::Exclamation);
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Over delivery").Press("?OK");
+    m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    RunLineForm(RequestInsert);
+    ASSERT_EQ(Lines(), 2);
+    EXPECT_EQ(StoredLine(1), "BTL-500/PO-2612-001/1/BOX/100000/1200000/JKT-A01/1/0");
+    EXPECT_EQ(StoredLine(2), "BTL-500/PO-2612-001/1/BOX/50000/600000/JKT-A01/3/0");
+}
+
+// Lines without an order are limited by what the location holds, unless it may go below zero: the rack
+// JKT-B01 holds 40 label rolls and may, the rack JKT-A01 holds 1,680 bottles and may not.
+struct LocationCase {
+    const char* name;
+    const char* item;
+    const char* location;
+    const char* quantity;
+    const char* refusal; // empty: the line is stored
+    const char* stored; // QT/Minus_
+};
+
+class ReturnLocationLimit
+    : public ReturnLineFormTest
+    , public ::testing::WithParamInterface<LocationCase> { };
+
+TEST_P(ReturnLocationLimit, TakesOrRefusesTheQuantity)
+{
+    const LocationCase& c = GetParam();
+    m_form.script.In("fReceiptReturnDtl")
+        .Type("?INT2:ITEMID", c.item)
+        .Type("?INT2:LOCATIONID", c.location)
+        .Type("?INT2:QT", c.quantity);
+    if (*c.refusal != 0) {
+        m_form.script.ExpectMessage(c.refusal, "Warning", Icon::Information);
+        m_form.script.In("fReceiptReturnDtl").Press("?CANCEL");
+        EXPECT_EQ(RunLineForm(RequestInsert, 0, 0), ResponseCancelled);
+        EXPECT_EQ(Lines(), 0);
+        return;
+    }
+    m_form.script.In("fReceiptReturnDtl").ChooseEntry("?LOC:REASON", "Damaged goods").Press("?OK");
+    EXPECT_EQ(RunLineForm(RequestInsert, 0, 0), ResponseCompleted);
+    EXPECT_EQ(
+        Scalar("SELECT QT || '/' || Minus_ FROM INTransDtl WHERE Sys = ?", { Value(kReturnSys) }).ToText(), c.stored);
+    EXPECT_EQ(m_form.last.at("?STRING6").visible, std::string(c.location) == "JKT-B01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnLocationLimit,
+    ::testing::Values(LocationCase { "Within", "LBL-ROLL", "JKT-B01", "30", "", "300000/0" },
+        LocationCase { "BelowZeroWhereAllowed", "LBL-ROLL", "JKT-B01", "50", "", "500000/1" },
+        LocationCase { "OverTheRack", "BTL-500", "JKT-A01", "1700",
+            "Item's quantity in this location is not enough.|Maximum available quantity = 1680 PCS", "" }),
+    [](const ::testing::TestParamInfo<LocationCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace tv::testing

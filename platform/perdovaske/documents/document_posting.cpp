@@ -8,7 +8,9 @@
 #include "platform/sql/statement.h"
 #include "platform/sql/transaction.h"
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tv::perdovaske {
@@ -25,8 +27,8 @@ struct PostedLine {
     std::string item;
     std::string location;
     std::string line_type;
-    Decimal qty; // inventory unit
-    Decimal value; // document currency, after line and invoice discounts
+    std::int64_t qty = 0; // units of 10^-4 of the inventory unit
+    std::int64_t value = 0; // units of 10^-4 of the document currency, after line and invoice discounts
     Long inventory_coa = 0;
     Long accrued_coa = 0;
 };
@@ -62,8 +64,8 @@ sql::Result<std::vector<PostedLine>> ReadLines(const StoredDocument& stored)
         line.item = std::string(TrimRight(row.ColumnText(1)));
         line.location = std::string(TrimRight(row.ColumnText(2)));
         line.line_type = std::string(TrimRight(row.ColumnText(3)));
-        line.qty = row.ColumnDecimalUnits(4, kAmountScale);
-        line.value = row.ColumnDecimalUnits(5, kAmountScale);
+        line.qty = row.ColumnInt(4);
+        line.value = row.ColumnInt(5);
         if (row.IsNull(8)) {
             return Refusal("the item \"" + line.item + "\" of line " + std::to_string(line.line_no)
                 + " has no ledger group to post to");
@@ -98,21 +100,52 @@ sql::Status Run(std::string_view statement, const std::vector<Value>& values)
     return done.IsOk() ? sql::Status::Ok() : sql::Status(done.GetError());
 }
 
+// A sum of stored units, exact: in 64 bits while it fits, as a decimal beyond; read back saturating at the
+// 64-bit range as Decimal::ToUnits does.
+class UnitSum {
+public:
+    void Add(std::int64_t units)
+    {
+        if (!m_wide) {
+            std::int64_t sum = 0;
+            if (!__builtin_add_overflow(m_units, units, &sum)) {
+                m_units = sum;
+                return;
+            }
+            m_wide = Decimal(m_units);
+        }
+        *m_wide += Decimal(units);
+    }
+
+    std::int64_t Units() const { return m_wide ? m_wide->ToInt() : m_units; }
+
+private:
+    std::int64_t m_units = 0;
+    std::optional<Decimal> m_wide;
+};
+
 // The journal rows: per account, debits first, in the order the lines first name the accounts.
 struct JournalSide {
     std::vector<Long> order;
-    std::map<Long, Decimal> amounts;
+    std::map<Long, UnitSum> amounts;
     std::map<Long, const char*> remarks;
 
-    void Add(Long coa, const Decimal& amount, const char* remark)
+    void Add(Long coa, std::int64_t units, const char* remark)
     {
-        if (!amounts.contains(coa)) {
+        auto [at, added] = amounts.try_emplace(coa);
+        if (added) {
             order.push_back(coa);
             remarks[coa] = remark;
         }
-        amounts[coa] += amount;
+        at->second.Add(units);
     }
 };
+
+// -units, held within the 64-bit range.
+std::int64_t Negated(std::int64_t units)
+{
+    return units == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -units;
+}
 
 sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedLine>& lines, std::string_view login)
 {
@@ -125,7 +158,6 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
     }
     const std::string base_currency(TrimRight(base.Value()->ToText()));
     const bool receipt = stored.transcode == kReceiptCode;
-    const Decimal sign = receipt ? Decimal(1) : Decimal(-1);
     JournalSide debit;
     JournalSide credit;
     // One document has one currency and one rate period: the rates are read once for all its lines.
@@ -134,38 +166,52 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
         return Refusal("line " + std::to_string(lines.front().line_no) + " cannot be valued in " + base_currency + ": "
             + conversion.Message());
     }
-    // One statement for every movement of the document, prepared once; its fixed values made once too (the
-    // date as the server text a date binds as).
+    // One statement for every movement of the document, prepared once; the values every movement shares are
+    // bound once (the date as the server text a date binds as), the line's own ones for each line.
     auto connection = sql::Connection::Current();
     if (!connection.IsOk()) {
         return connection.GetError();
     }
     auto movements = connection.Value()->Prepare(
-        "INSERT INTO INStockMovement (SiteID, Sys, LineNo, TransCode, TrNo, TrDate, PeriodID, ItemID, LocationID, "
+        "INSERT INTO INStockMovement (SiteID, Sys, TrNo, TrDate, PeriodID, TransCode, LineNo, ItemID, LocationID, "
         "Qty, Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (!movements.IsOk()) {
         return movements.GetError();
     }
-    std::vector<Value> movement { Value(stored.site), Value(stored.sys), Value(), Value(stored.transcode),
-        Value(stored.trno), stored.date.IsNull() ? Value() : Value(stored.date.ToServerText()), Value(stored.period),
-        Value(), Value(), Value(), Value() };
+    sql::Statement& movement = movements.Value();
+    const std::vector<Value> shared { Value(stored.site), Value(stored.sys), Value(stored.trno),
+        stored.date.IsNull() ? Value() : Value(stored.date.ToServerText()), Value(stored.period),
+        Value(stored.transcode) };
+    if (sql::Status bound = movement.BindAll(shared); !bound.IsOk()) {
+        return bound;
+    }
+    // Consecutive lines mostly name the same item and location: a text is bound again only when it changes.
+    const std::string* bound_item = nullptr;
+    const std::string* bound_location = nullptr;
+    const auto bind_text = [&movement](int index, const std::string& text, const std::string*& bound) {
+        if (bound != nullptr && *bound == text) {
+            return sql::Status::Ok();
+        }
+        bound = &text;
+        return movement.BindText(index, text);
+    };
     for (const PostedLine& line : lines) {
-        const Decimal base_value = conversion.Value().Apply(line.value).Stored(kAmountScale);
+        const std::int64_t base_value = conversion.Value().ApplyToUnits(line.value, kAmountScale);
         (receipt ? debit : credit).Add(line.inventory_coa, base_value, "Inventory");
         (receipt ? credit : debit).Add(line.accrued_coa, base_value, "Accrued purchases");
         // Trailer lines (freight, handling) add to the cost but move no goods.
         if (line.line_type == "T") {
             continue;
         }
-        movement[2] = Value(line.line_no);
-        movement[7] = Value(line.item);
-        movement[8] = Value(line.location);
-        movement[9] = Value((sign * line.qty).ToUnits(kAmountScale));
-        movement[10] = Value((sign * base_value).ToUnits(kAmountScale));
-        if (sql::Status bound = movements.Value().BindAll(movement); !bound.IsOk()) {
-            return bound;
+        for (const sql::Status& bound : { movement.BindInt(7, line.line_no), bind_text(8, line.item, bound_item),
+                 bind_text(9, line.location, bound_location),
+                 movement.BindInt(10, receipt ? line.qty : Negated(line.qty)),
+                 movement.BindInt(11, receipt ? base_value : Negated(base_value)) }) {
+            if (!bound.IsOk()) {
+                return bound;
+            }
         }
-        if (sql::Status written = movements.Value().Run(); !written.IsOk()) {
+        if (sql::Status written = movement.Run(); !written.IsOk()) {
             return written;
         }
     }
@@ -181,7 +227,7 @@ sql::Status WritePosting(const StoredDocument& stored, const std::vector<PostedL
     for (const auto* side : { &debit, &credit }) {
         const bool is_debit = side == &debit;
         for (const Long coa : side->order) {
-            const std::int64_t units = side->amounts.at(coa).ToUnits(kAmountScale);
+            const std::int64_t units = side->amounts.at(coa).Units();
             const char* remark = side->remarks.at(coa);
             if (sql::Status row = Run("INSERT INTO GLJournal (SiteID, Sys, LineNo, COAID, Debit, Credit, Remarks) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)",

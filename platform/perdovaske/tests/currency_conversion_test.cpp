@@ -2,7 +2,9 @@
 #include "platform/perdovaske/currency_conversion.h"
 #include "platform/perdovaske/tests/temp_database.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -74,6 +76,39 @@ const CurrencyCase kCurrencyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RatePeriods, CurrencyConversionTest, ::testing::ValuesIn(kCurrencyCases),
     [](const ::testing::TestParamInfo<CurrencyCase>& param) { return std::string(param.param.name); });
+
+// Posting converts stored units in integers where it can; it must give exactly the decimal arithmetic's units,
+// halves rounded away from zero, and fall back to it where the product would not fit.
+class UnitConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::TempDatabase::Execute(kRates); }
+
+    testing::TempDatabase m_database;
+};
+
+TEST_F(UnitConversionTest, UnitsConvertAsTheDecimalArithmeticRoundsThem)
+{
+    struct Pair {
+        Long period;
+        const char* from;
+        const char* to;
+    };
+
+    const Pair pairs[] = { { 7, "USD", "IDR" }, { 7, "IDR", "USD" }, { 8, "IDR", "USD" }, { 9, "USD", "IDR" },
+        { 7, "USD", "EUR" }, { 7, "USD", "JPY" }, { 9, "EUR", "USD" }, { 0, "IDR", "IDR" } };
+    // Halves of a unit after each rate (5000 at 0.0001, 6250 at 0.00008, 5 at 0.9) and products beyond 64 bits.
+    const std::int64_t amounts[] = { 0, 1, -1, 5, -5, 15, 4999, 5000, -5000, 6250, -6250, 12345, -12345, 1234567891,
+        std::numeric_limits<std::int64_t>::max() / 3, std::numeric_limits<std::int64_t>::min() / 3 };
+    for (const Pair& pair : pairs) {
+        auto conversion = CurrencyConversion::Read(pair.period, pair.from, pair.to);
+        ASSERT_TRUE(conversion.IsOk()) << pair.from << pair.to << ": " << conversion.Message();
+        for (const std::int64_t units : amounts) {
+            EXPECT_EQ(conversion.Value().ApplyToUnits(units, 4),
+                conversion.Value().Apply(Decimal::FromUnits(units, 4)).ToUnits(4))
+                << pair.from << " to " << pair.to << " in period " << pair.period << ", " << units << " units";
+        }
+    }
+}
 
 } // namespace
 } // namespace tv

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/text.h"
 #include "platform/server/routines/document_routine_support.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/statement.h"
 
 #include <algorithm>
 
@@ -17,20 +19,30 @@ sql::Result<Rule> ReadRule(std::int64_t pk)
     if (pk == 0) {
         return rule;
     }
-    auto sequential = QueryInt("SELECT Sequential FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
-    auto partial = QueryInt("SELECT Partial FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
-    auto minimal = QueryInt("SELECT Minimal FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
-    auto by_group = QueryInt("SELECT \"Group\" FROM ZVApprovalSetDtl WHERE PK = ?", { Value(pk) });
-    for (const auto* read : { &sequential, &partial, &minimal, &by_group }) {
-        if (!read->IsOk()) {
-            return read->GetError();
-        }
+    // One read of the rule's row; a missing row or value reads as 0, as a count would.
+    auto connection = sql::Connection::Current();
+    if (!connection.IsOk()) {
+        return connection.GetError();
     }
+    auto read = connection.Value()->Prepare(
+        "SELECT Sequential, Partial, Minimal, \"Group\" FROM ZVApprovalSetDtl WHERE PK = ?");
+    if (!read.IsOk()) {
+        return read.GetError();
+    }
+    sql::Statement& row = read.Value();
+    if (sql::Status bound = row.BindInt(1, pk); !bound.IsOk()) {
+        return bound.GetError();
+    }
+    auto stepped = row.Step();
+    if (!stepped.IsOk()) {
+        return stepped.GetError();
+    }
+    const bool found = stepped.Value();
     rule.pk = pk;
-    rule.sequential = sequential.Value() == 1;
-    rule.partial = partial.Value() == 1;
-    rule.minimal = minimal.Value();
-    rule.by_group = by_group.Value() != 0;
+    rule.sequential = found && row.ColumnInt(0) == 1;
+    rule.partial = found && row.ColumnInt(1) == 1;
+    rule.minimal = found ? row.ColumnInt(2) : 0;
+    rule.by_group = found && row.ColumnInt(3) != 0;
     return rule;
 }
 

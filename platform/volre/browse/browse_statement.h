@@ -52,6 +52,28 @@ struct SeekFrom {
     bool inclusive = false;
 };
 
+// What alone decides a seek's text besides the parts: a list keeps one prepared statement per shape.
+struct SeekShape {
+    SortRun run = SortRun::Both;
+    bool descending = false;
+    bool from = false;
+    bool from_rowid = false;
+    bool inclusive = false;
+
+    static SeekShape Of(SortRun run, bool descending, const std::optional<SeekFrom>& from);
+    // A small number, different for every shape.
+    int Key() const;
+};
+
+// The text of SeekStatement for a shape, and its values (the conditions', the seek's, the limit) appended to
+// `into`.
+std::string SeekText(const StatementParts& parts, const SeekShape& shape);
+void SeekValues(const StatementParts& parts, SortRun run, const std::optional<SeekFrom>& from, std::int64_t limit,
+    std::vector<Value>& into);
+// RowStatement's text, and its values appended to `into`.
+std::string RowText(const StatementParts& parts);
+void RowValues(const StatementParts& parts, std::int64_t rowid, std::vector<Value>& into);
+
 // The selected columns and the main table's rowid, last, of up to `limit` rows of one run read in the order
 // given by `descending`, from the start of the run or from `from`. Without a sort field the list follows the
 // rowid alone and has only the run of nulls.

@@ -10,38 +10,65 @@ namespace tv::browse {
 
 Value ColumnToFieldValue(const FieldMeta& field, const Value& column)
 {
+    Value value;
+    ColumnToFieldValue(field, column, value);
+    return value;
+}
+
+void ColumnToFieldValue(const FieldMeta& field, const Value& column, Value& into)
+{
     if (column.IsNull()) {
         switch (field.type) {
         case FieldType::CString:
         case FieldType::String:
-            return Value(std::string());
+            into.SetText({});
+            return;
         case FieldType::Date:
-            return Value(Date());
+            into.SetDate(Date());
+            return;
         case FieldType::Time:
-            return Value(Time());
+            into.SetTime(Time());
+            return;
         default:
-            return Value(std::int64_t { 0 });
+            into.SetInt(0);
+            return;
         }
     }
+    const std::string* text = column.TextIf();
     switch (field.type) {
     case FieldType::Decimal:
     case FieldType::PDecimal:
         // Stored as a count of units: read straight into a decimal, without a multiplication on 50 digits.
         if (column.GetKind() == Value::Kind::Integer) {
-            return Value(Decimal::FromUnits(column.ToInt(), field.scale));
+            into.SetDecimal(Decimal::FromUnits(column.ToInt(), field.scale));
+        } else {
+            into.SetDecimal(column.ToDecimal() * Decimal::FromUnits(1, field.scale));
         }
-        return Value(column.ToDecimal() * Decimal::FromUnits(1, field.scale));
+        return;
     case FieldType::Date:
-        return Value(Date::ParseServer(column.ToText()).value_or(Date()));
+        if (text != nullptr) {
+            into.SetDate(Date::ParseServer(*text).value_or(Date()));
+        } else {
+            into.SetDate(Date::ParseServer(column.ToText()).value_or(Date()));
+        }
+        return;
     case FieldType::Time:
-        return Value(Time(static_cast<std::int32_t>(column.ToInt())));
+        into.SetTime(Time(static_cast<std::int32_t>(column.ToInt())));
+        return;
     case FieldType::CString:
     case FieldType::String:
-        return Value(column.ToText());
+        if (text != nullptr) {
+            into.SetText(*text);
+        } else {
+            into.SetText(column.ToText());
+        }
+        return;
     case FieldType::Real:
-        return Value(column.ToDouble());
+        into.SetReal(column.ToDouble());
+        return;
     default:
-        return Value(column.ToInt());
+        into.SetInt(column.ToInt());
+        return;
     }
 }
 

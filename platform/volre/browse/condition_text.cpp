@@ -45,10 +45,9 @@ std::size_t QuotedEnd(std::string_view text, std::size_t from)
 
 } // namespace
 
-Result<BoundCondition> BindCondition(std::string_view text, std::span<const Value> values,
-    const ExpressionBindings& names, const ExpressionBindings& fallback)
+Result<ConditionTemplate> ParseCondition(std::string_view text, std::size_t given_values)
 {
-    BoundCondition bound;
+    ConditionTemplate parsed;
     std::size_t next_value = 0;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -56,19 +55,19 @@ Result<BoundCondition> BindCondition(std::string_view text, std::span<const Valu
         if (c == '\'' || c == '"') {
             const std::size_t end = QuotedEnd(text, at);
             if (end == std::string_view::npos) {
-                return Result<BoundCondition>::Fail(
+                return Result<ConditionTemplate>::Fail(
                     "the condition leaves a quote open: " + std::string(text.substr(at)));
             }
-            bound.sql.append(text.substr(at, end - at));
+            parsed.sql.append(text.substr(at, end - at));
             at = end;
             continue;
         }
         if (c == '?') {
-            if (next_value >= values.size()) {
-                return Result<BoundCondition>::Fail("the condition has more ? than values");
+            if (next_value >= given_values) {
+                return Result<ConditionTemplate>::Fail("the condition has more ? than values");
             }
-            bound.sql += '?';
-            bound.values.push_back(values[next_value++]);
+            parsed.sql += '?';
+            parsed.slots.push_back({ next_value++, {} });
             ++at;
             continue;
         }
@@ -76,26 +75,54 @@ Result<BoundCondition> BindCondition(std::string_view text, std::span<const Valu
             const std::size_t word_end = WordEnd(text, at);
             if (word_end + 1 < text.size() && text[word_end] == ':' && IsWordStart(text[word_end + 1])) {
                 const std::size_t name_end = WordEnd(text, word_end + 1);
-                const std::string_view name = text.substr(at, name_end - at);
-                auto value = names.IsBound(name) ? names.Lookup(name) : fallback.Lookup(name);
-                if (!value) {
-                    return Result<BoundCondition>::Fail(
-                        "the condition names " + std::string(name) + ", which is not bound");
-                }
-                bound.sql += '?';
-                bound.values.push_back(value.value());
+                parsed.sql += '?';
+                parsed.slots.push_back({ 0, std::string(text.substr(at, name_end - at)) });
                 at = name_end;
                 continue;
             }
-            bound.sql.append(text.substr(at, word_end - at));
+            parsed.sql.append(text.substr(at, word_end - at));
             at = word_end;
             continue;
         }
-        bound.sql += c;
+        parsed.sql += c;
         ++at;
     }
-    if (next_value != values.size()) {
-        return Result<BoundCondition>::Fail("the condition was given more values than it has ?");
+    if (next_value != given_values) {
+        return Result<ConditionTemplate>::Fail("the condition was given more values than it has ?");
+    }
+    return parsed;
+}
+
+Result<bool> FillCondition(const ConditionTemplate& condition, std::span<const Value> values,
+    const ExpressionBindings& names, const ExpressionBindings& fallback, std::vector<Value>& into)
+{
+    for (const ConditionTemplate::Slot& slot : condition.slots) {
+        if (slot.name.empty()) {
+            if (slot.given >= values.size()) {
+                return Result<bool>::Fail("the condition has more ? than values");
+            }
+            into.push_back(values[slot.given]);
+            continue;
+        }
+        auto value = names.IsBound(slot.name) ? names.Lookup(slot.name) : fallback.Lookup(slot.name);
+        if (!value) {
+            return Result<bool>::Fail("the condition names " + slot.name + ", which is not bound");
+        }
+        into.push_back(std::move(value.value()));
+    }
+    return true;
+}
+
+Result<BoundCondition> BindCondition(std::string_view text, std::span<const Value> values,
+    const ExpressionBindings& names, const ExpressionBindings& fallback)
+{
+    auto parsed = ParseCondition(text, values.size());
+    if (!parsed) {
+        return Error { parsed.message() };
+    }
+    BoundCondition bound { std::move(parsed.value().sql), {} };
+    if (auto filled = FillCondition(parsed.value(), values, names, fallback, bound.values); !filled) {
+        return Error { filled.message() };
     }
     return bound;
 }

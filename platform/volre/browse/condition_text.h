@@ -17,6 +17,25 @@ struct BoundCondition {
     std::vector<Value> values;
 };
 
+// A condition split once into the engine's text and, for each `?` in it, where its value comes from: the
+// next of the values given with the text, or a bound name looked up each time the condition is used.
+struct ConditionTemplate {
+    struct Slot {
+        std::size_t given = 0; // index into the given values when `name` is empty
+        std::string name;
+    };
+
+    std::string sql;
+    std::vector<Slot> slots;
+};
+
+// Fails on a quote left open or a count of `?` other than `given_values`.
+Result<ConditionTemplate> ParseCondition(std::string_view text, std::size_t given_values);
+
+// The template's values now, appended to `into`; fails naming a name that is not bound.
+Result<bool> FillCondition(const ConditionTemplate& condition, std::span<const Value> values,
+    const ExpressionBindings& names, const ExpressionBindings& fallback, std::vector<Value>& into);
+
 // Turns a condition as the windows write it into one the engine takes. A bound name (`GLO:SITEID1`,
 // `Loc:ClearEntity`: a word, a colon, a word, outside quotes) becomes `?` with the name's value now; each
 // `?` already in the text takes the next of `values`. Fails naming what is wrong: an unbound name, a

@@ -112,6 +112,7 @@ bool NqvSql1::AddSelectField(
     field.name = name;
     field.record = &record;
     field.field = *index;
+    field.meta = &record.Meta().Fields()[*index];
     field.alias = alias.empty() ? std::string(parts->prefix) : std::string(alias);
     field.key = KeyName(key_name);
     if (!PlainIdentifier(field.alias)) {
@@ -383,7 +384,10 @@ void NqvSql1::RefreshRowFromTable()
     }
     BrowseRow& row = m_page[static_cast<std::size_t>(selected - 1)];
     std::vector<BrowseRow> read;
-    if (!RunQuery(browse::RowStatement(*parts, row.rowid), read)) {
+    KeptStatement& statement = Kept(kRowStatementKey, [&] { return browse::RowText(*parts); });
+    m_values.clear();
+    browse::RowValues(*parts, row.rowid, m_values);
+    if (!RunQuery(statement, read)) {
         return;
     }
     if (read.empty()) {
@@ -391,8 +395,9 @@ void NqvSql1::RefreshRowFromTable()
         ResetQueue();
         return;
     }
-    row = std::move(read.front());
-    MakeShown(row);
+    std::swap(row, read.front());
+    Recycle(read, 0);
+    MakeShown(row, ShownColumns());
     ShowPage(selected);
     RowToBuffers(row);
 }
@@ -644,8 +649,7 @@ Value NqvSql1::RowValue(const BrowseRow& row, std::string_view name) const
 {
     for (std::size_t at = 0; at < m_select.size(); ++at) {
         if (EqualIgnoringCase(m_select[at].name, name) && at < row.columns.size()) {
-            const SelectField& field = m_select[at];
-            return browse::ColumnToFieldValue(field.record->Meta().Fields()[field.field], row.columns[at]);
+            return browse::ColumnToFieldValue(*m_select[at].meta, row.columns[at]);
         }
     }
     return Value();
@@ -674,39 +678,75 @@ const NqvSql1::SelectField* NqvSql1::FindSelect(std::string_view name) const
     return nullptr;
 }
 
-std::optional<browse::StatementParts> NqvSql1::BuildParts()
+NqvSql1::PartsKey NqvSql1::CurrentPartsKey() const
+{
+    return PartsKey { m_main, m_alias, m_select.size(), m_joins.size(), m_order, m_inner_join, m_global_filter,
+        m_global_values.size(), m_where, m_where_values.size() };
+}
+
+bool NqvSql1::MadeFromPresent(const PartsKey& key) const
+{
+    // Compared where they stand, without copying the condition texts on every read.
+    return key.main == m_main && key.alias == m_alias && key.selects == m_select.size() && key.joins == m_joins.size()
+        && key.order == m_order && key.inner == m_inner_join && key.global_filter == m_global_filter
+        && key.global_values == m_global_values.size() && key.where == m_where
+        && key.where_values == m_where_values.size();
+}
+
+const browse::StatementParts* NqvSql1::BuildParts()
 {
     if (m_main == nullptr) {
         Fail("the list has no view");
-        return std::nullopt;
+        return nullptr;
     }
-    browse::StatementParts parts;
-    parts.table = m_main->Meta().SqlName();
-    parts.alias = m_alias;
-    parts.joins = m_joins;
-    for (browse::JoinPart& join : parts.joins) {
-        join.inner = m_inner_join;
+    if (!m_parts_made || !MadeFromPresent(m_parts_key)) {
+        m_parts_made = false;
+        m_kept.clear();
+        m_conditions.clear();
+        browse::StatementParts parts;
+        parts.table = m_main->Meta().SqlName();
+        parts.alias = m_alias;
+        parts.joins = m_joins;
+        for (browse::JoinPart& join : parts.joins) {
+            join.inner = m_inner_join;
+        }
+        for (const SelectField& field : m_select) {
+            parts.columns.push_back(field.reference);
+            if (field.number == m_order) {
+                parts.order = field.reference;
+            }
+        }
+        for (const auto& [text, values] :
+            { std::pair { &m_global_filter, &m_global_values }, std::pair { &m_where, &m_where_values } }) {
+            if (text->empty()) {
+                continue;
+            }
+            auto parsed = browse::ParseCondition(*text, values->size());
+            if (!parsed) {
+                Fail(parsed.message());
+                m_conditions.clear();
+                return nullptr;
+            }
+            parts.conditions.push_back({ parsed.value().sql, {} });
+            m_conditions.push_back({ std::move(parsed.value()), values });
+        }
+        m_parts = std::move(parts);
+        m_parts_key = CurrentPartsKey();
+        m_parts_made = true;
     }
-    for (const SelectField& field : m_select) {
-        parts.columns.push_back(field.reference);
-        if (field.number == m_order) {
-            parts.order = field.reference;
+    m_parts.descending = m_descending;
+    // The values of bound names are taken each time: they may have changed since the last read.
+    for (std::size_t at = 0; at < m_conditions.size(); ++at) {
+        std::vector<Value>& values = m_parts.conditions[at].values;
+        values.clear();
+        auto filled = browse::FillCondition(
+            m_conditions[at].parsed, *m_conditions[at].values, m_names, ThreadBindings(), values);
+        if (!filled) {
+            Fail(filled.message());
+            return nullptr;
         }
     }
-    parts.descending = m_descending;
-    for (const auto& [text, values] :
-        { std::pair { &m_global_filter, &m_global_values }, std::pair { &m_where, &m_where_values } }) {
-        if (text->empty()) {
-            continue;
-        }
-        auto bound = browse::BindCondition(*text, *values, m_names, ThreadBindings());
-        if (!bound) {
-            Fail(bound.message());
-            return std::nullopt;
-        }
-        parts.conditions.push_back(std::move(bound.value()));
-    }
-    return parts;
+    return &m_parts;
 }
 
 std::vector<Value> NqvSql1::ConditionValues()
@@ -751,7 +791,7 @@ bool NqvSql1::ReadRows(const browse::StatementParts& parts, bool descending, con
 {
     const bool sorted = !parts.order.empty();
     if (!point) {
-        return RunQuery(browse::SeekStatement(parts, browse::SortRun::Both, descending, std::nullopt, limit), rows);
+        return RunSeek(parts, browse::SortRun::Both, descending, std::nullopt, limit, rows);
     }
     // The runs in the order a read that way meets them: nulls first going up, last going down.
     const std::array runs = descending ? std::array { browse::SortRun::Values, browse::SortRun::Nulls }
@@ -773,7 +813,7 @@ bool NqvSql1::ReadRows(const browse::StatementParts& parts, bool descending, con
         if (wanted <= 0) {
             break;
         }
-        if (!RunQuery(browse::SeekStatement(parts, run, descending, from, wanted), rows)) {
+        if (!RunSeek(parts, run, descending, from, wanted, rows)) {
             return false;
         }
     }
@@ -822,12 +862,14 @@ void NqvSql1::ShowRows(const browse::StatementParts& parts, std::vector<BrowseRo
     }
     m_more = rows.size() > static_cast<std::size_t>(m_page_rows);
     if (m_more) {
-        rows.resize(static_cast<std::size_t>(m_page_rows));
+        Recycle(rows, static_cast<std::size_t>(m_page_rows));
     }
     m_at_top = at_top;
-    m_page = std::move(rows);
+    std::swap(m_page, rows);
+    Recycle(rows, 0);
+    const std::size_t columns = ShownColumns();
     for (BrowseRow& row : m_page) {
-        MakeShown(row);
+        MakeShown(row, columns);
     }
     const int shown = std::min(select_row, static_cast<int>(m_page.size()));
     ShowPage(shown);
@@ -843,27 +885,65 @@ void NqvSql1::ShowRows(const browse::StatementParts& parts, std::vector<BrowseRo
     }
 }
 
-bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows)
+bool NqvSql1::RunSeek(const browse::StatementParts& parts, browse::SortRun run, bool descending,
+    const std::optional<browse::SeekFrom>& from, std::int64_t limit, std::vector<BrowseRow>& rows)
 {
-    m_last_statement = statement.sql;
+    const browse::SeekShape shape = browse::SeekShape::Of(run, descending, from);
+    KeptStatement& statement = Kept(shape.Key(), [&] { return browse::SeekText(parts, shape); });
+    m_values.clear();
+    browse::SeekValues(parts, run, from, limit, m_values);
+    return RunQuery(statement, rows);
+}
+
+NqvSql1::KeptStatement& NqvSql1::Kept(int key, const std::function<std::string()>& make_text)
+{
+    for (KeptStatement& kept : m_kept) {
+        if (kept.key == key) {
+            return kept;
+        }
+    }
+    KeptStatement made;
+    made.key = key;
+    made.text = make_text();
+    made.translated = sql::TranslateDialect(made.text);
+    m_kept.push_back(std::move(made));
+    return m_kept.back();
+}
+
+bool NqvSql1::RunQuery(KeptStatement& statement, std::vector<BrowseRow>& rows)
+{
+    m_last_statement = statement.text;
     auto connection = sql::Connection::Current();
     if (!connection) {
         Fail(connection.Message());
         return false;
     }
-    const sql::Translation& translated = Translated(statement.sql);
-    auto prepared = translated.is_routine_call ? connection.Value()->PrepareDialect(statement.sql)
-                                               : connection.Value()->Prepare(translated.sql);
-    if (!prepared) {
-        Fail(prepared.Message());
-        return false;
+    // The statement stays prepared between reads on the connection it was prepared on; a routine call (which
+    // takes a transaction of its own) is prepared for each read.
+    std::optional<sql::Statement> call;
+    if (statement.translated.is_routine_call) {
+        auto prepared = connection.Value()->PrepareDialect(statement.text);
+        if (!prepared) {
+            Fail(prepared.Message());
+            return false;
+        }
+        call.emplace(std::move(prepared.Value()));
+    } else if (!statement.prepared || &statement.prepared->GetConnection() != connection.Value()) {
+        statement.prepared.reset();
+        auto prepared = connection.Value()->Prepare(statement.translated.sql);
+        if (!prepared) {
+            Fail(prepared.Message());
+            return false;
+        }
+        statement.prepared.emplace(std::move(prepared.Value()));
     }
-    sql::Statement& query = prepared.Value();
-    if (const auto bound = query.BindAll(statement.values); !bound) {
+    sql::Statement& query = call ? *call : *statement.prepared;
+    query.Reset();
+    if (const auto bound = query.BindAll(m_values); !bound) {
         Fail(bound.Message());
         return false;
     }
-    const int columns = static_cast<int>(m_select.size());
+    const std::size_t columns = m_select.size();
     for (;;) {
         auto stepped = query.Step();
         if (!stepped) {
@@ -871,35 +951,37 @@ bool NqvSql1::RunQuery(const browse::BoundCondition& statement, std::vector<Brow
             return false;
         }
         if (!stepped.Value()) {
+            query.Reset();
             return true;
         }
-        BrowseRow row;
-        row.columns.reserve(m_select.size());
-        for (int column = 0; column < columns; ++column) {
-            row.columns.push_back(query.ColumnValue(column));
-        }
-        row.rowid = query.ColumnInt(columns);
-        rows.push_back(std::move(row));
+        BrowseRow& row = NextRow(rows);
+        row.columns.resize(columns);
+        query.ColumnsInto(row.columns);
+        row.rowid = query.ColumnInt(static_cast<int>(columns));
     }
 }
 
-const sql::Translation& NqvSql1::Translated(const std::string& text)
+BrowseRow& NqvSql1::NextRow(std::vector<BrowseRow>& rows)
 {
-    for (const auto& [from, translation] : m_translated) {
-        if (from == text) {
-            return translation;
-        }
+    if (m_spare_rows.empty()) {
+        return rows.emplace_back();
     }
-    // A list reads with a handful of statement shapes; beyond that the oldest is translated again when needed.
-    constexpr std::size_t kKeptTranslations = 16;
-    if (m_translated.size() >= kKeptTranslations) {
-        m_translated.erase(m_translated.begin());
-    }
-    m_translated.emplace_back(text, sql::TranslateDialect(text));
-    return m_translated.back().second;
+    rows.push_back(std::move(m_spare_rows.back()));
+    m_spare_rows.pop_back();
+    return rows.back();
 }
 
-void NqvSql1::MakeShown(BrowseRow& row)
+void NqvSql1::Recycle(std::vector<BrowseRow>& rows, std::size_t from)
+{
+    // Enough for the rows a page reads; the rest are let go, so that memory stays that of a page or two.
+    const std::size_t kept = 2 * static_cast<std::size_t>(m_page_rows) + 2;
+    for (std::size_t at = from; at < rows.size() && m_spare_rows.size() < kept; ++at) {
+        m_spare_rows.push_back(std::move(rows[at]));
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::min(from, rows.size())), rows.end());
+}
+
+std::size_t NqvSql1::ShownColumns()
 {
     int columns = 0;
     for (const QueueField& queue : m_queue) {
@@ -908,14 +990,30 @@ void NqvSql1::MakeShown(BrowseRow& row)
     if (m_window != nullptr && m_list != 0) {
         columns = std::max(columns, static_cast<int>(m_window->Columns(m_list).size()));
     }
-    row.shown.cells.assign(static_cast<std::size_t>(columns), Value());
-    row.shown.icons.assign(static_cast<std::size_t>(columns), 0);
+    m_cell_filled.assign(static_cast<std::size_t>(columns), 0);
+    for (const QueueField& queue : m_queue) {
+        if (queue.column > 0) {
+            m_cell_filled[static_cast<std::size_t>(queue.column - 1)] = 1;
+        }
+    }
+    return static_cast<std::size_t>(columns);
+}
+
+void NqvSql1::MakeShown(BrowseRow& row, std::size_t columns)
+{
+    // The cells are written over in place; those no kept field fills are blank.
+    row.shown.cells.resize(columns);
+    for (std::size_t at = 0; at < columns; ++at) {
+        if (m_cell_filled[at] == 0) {
+            row.shown.cells[at].SetNull();
+        }
+    }
+    row.shown.icons.assign(columns, 0);
     row.shown.id = row.rowid;
     for (const QueueField& queue : m_queue) {
         if (queue.column > 0) {
-            const SelectField& field = m_select[queue.select];
-            row.shown.cells[static_cast<std::size_t>(queue.column - 1)]
-                = browse::ColumnToFieldValue(field.record->Meta().Fields()[field.field], row.columns[queue.select]);
+            browse::ColumnToFieldValue(*m_select[queue.select].meta, row.columns[queue.select],
+                row.shown.cells[static_cast<std::size_t>(queue.column - 1)]);
         }
     }
     UpdateQueue(row);
@@ -923,12 +1021,13 @@ void NqvSql1::MakeShown(BrowseRow& row)
 
 void NqvSql1::ShowPage(int select_row)
 {
-    std::vector<ListRow> shown;
-    shown.reserve(m_page.size());
-    for (const BrowseRow& row : m_page) {
-        shown.push_back(row.shown);
+    // The rows shown before are filled again, keeping their room.
+    std::vector<ListRow>& shown = m_spare_shown;
+    shown.resize(m_page.size());
+    for (std::size_t at = 0; at < m_page.size(); ++at) {
+        shown[at] = m_page[at].shown;
     }
-    m_window->SetRows(m_list, std::move(shown));
+    m_spare_shown = m_window->ExchangeRows(m_list, std::move(shown));
     m_window->SetSelection(m_list, m_page.empty() ? 0 : std::max(select_row, 1));
     ShowSortDirection();
 }
@@ -961,8 +1060,7 @@ void NqvSql1::RowToBuffers(const BrowseRow& row)
 {
     for (std::size_t at = 0; at < m_select.size() && at < row.columns.size(); ++at) {
         const SelectField& field = m_select[at];
-        const FieldMeta& meta = field.record->Meta().Fields()[field.field];
-        meta.from_column(*field.record, row.columns[at], ColumnMeaning::Stored);
+        field.meta->from_column(*field.record, row.columns[at], ColumnMeaning::Stored);
         field.record->SetNullAt(field.field, row.columns[at].IsNull());
     }
     if (m_fetch_record) {

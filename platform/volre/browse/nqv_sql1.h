@@ -4,6 +4,7 @@
 #include "platform/runtime/field_types.h"
 #include "platform/runtime/value.h"
 #include "platform/sql/dialect.h"
+#include "platform/sql/statement.h"
 #include "platform/ui/list_row.h"
 #include "platform/volre/browse/browse_statement.h"
 #include "platform/volre/browse/nqv_buttons.h"
@@ -23,6 +24,7 @@
 namespace tv {
 
 class FileManager;
+struct FieldMeta;
 class Record;
 class Window;
 class WindowManager;
@@ -222,6 +224,7 @@ private:
         std::string name;
         Record* record = nullptr;
         std::size_t field = 0;
+        const FieldMeta* meta = nullptr;
         std::string alias;
         std::string key;
         std::string reference;
@@ -238,10 +241,37 @@ private:
         browse::SeekFrom from;
     };
 
+    // What the statements' texts are made from; while it stays the same, so do the texts.
+    struct PartsKey {
+        const FileManager* main = nullptr;
+        std::string alias;
+        std::size_t selects = 0;
+        std::size_t joins = 0;
+        int order = 0;
+        bool inner = false;
+        std::string global_filter;
+        std::size_t global_values = 0;
+        std::string where;
+        std::size_t where_values = 0;
+    };
+
+    // One statement shape the list reads with: its text, as the engine runs it, prepared on the connection.
+    struct KeptStatement {
+        int key = 0;
+        std::string text;
+        sql::Translation translated;
+        std::optional<sql::Statement> prepared;
+    };
+
     static constexpr std::size_t kNoSort = static_cast<std::size_t>(-1);
+    static constexpr int kRowStatementKey = -1;
 
     const SelectField* FindSelect(std::string_view name) const;
-    std::optional<browse::StatementParts> BuildParts();
+    // The parts of the present order, joins and conditions, the conditions' values taken now; null on failure.
+    // The texts are made again only when what they are made from changed.
+    const browse::StatementParts* BuildParts();
+    PartsKey CurrentPartsKey() const;
+    bool MadeFromPresent(const PartsKey& key) const;
     // The select index of the sort field, kNoSort when unsorted.
     std::size_t SortIndex() const;
     std::optional<ReadPoint> PointOf(const BrowseRow& row, bool inclusive) const;
@@ -252,9 +282,17 @@ private:
     bool Reload(const browse::StatementParts& parts, int select_row);
     void ShowRows(const browse::StatementParts& parts, std::vector<BrowseRow> rows, bool at_top, int select_row);
     static PageObserver& CurrentPageObserver();
-    bool RunQuery(const browse::BoundCondition& statement, std::vector<BrowseRow>& rows);
-    const sql::Translation& Translated(const std::string& text);
-    void MakeShown(BrowseRow& row);
+    bool RunSeek(const browse::StatementParts& parts, browse::SortRun run, bool descending,
+        const std::optional<browse::SeekFrom>& from, std::int64_t limit, std::vector<BrowseRow>& rows);
+    bool RunQuery(KeptStatement& statement, std::vector<BrowseRow>& rows);
+    KeptStatement& Kept(int key, const std::function<std::string()>& make_text);
+    // A row to read into: one of the rows read before when there is one, so that its values keep their room.
+    BrowseRow& NextRow(std::vector<BrowseRow>& rows);
+    // Rows from `from` on go back to be read into again.
+    void Recycle(std::vector<BrowseRow>& rows, std::size_t from);
+    // The cells a shown row has, noting which of them a kept field fills; before MakeShown.
+    std::size_t ShownColumns();
+    void MakeShown(BrowseRow& row, std::size_t columns);
     void ShowPage(int select_row);
     void ShowSortDirection();
     void RowToBuffers(const BrowseRow& row);
@@ -305,8 +343,22 @@ private:
     std::vector<Value> m_loaded_with; // condition values of the last read, to tell a change
     std::string m_last_error;
     std::string m_last_statement;
-    // The statements as the engine runs them, by their text: a list reads page after page with the same few.
-    std::vector<std::pair<std::string, sql::Translation>> m_translated;
+    PartsKey m_parts_key;
+    bool m_parts_made = false;
+    browse::StatementParts m_parts;
+
+    struct KeptCondition {
+        browse::ConditionTemplate parsed;
+        const std::vector<Value>* values = nullptr;
+    };
+
+    std::vector<KeptCondition> m_conditions; // the global filter's, then the where clause's
+    // The statements a list reads page after page with, made for the present parts.
+    std::vector<KeptStatement> m_kept;
+    std::vector<Value> m_values; // of the statement being run
+    std::vector<BrowseRow> m_spare_rows;
+    std::vector<ListRow> m_spare_shown;
+    std::vector<char> m_cell_filled; // per shown column: a kept field fills it
 };
 
 } // namespace tv

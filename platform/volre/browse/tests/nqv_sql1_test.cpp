@@ -478,6 +478,28 @@ TEST_F(BrowseList, KeepsColumnWidthsInTheIniFileWhenAsked)
     EXPECT_EQ(m_window->GetProp(kList, Prop::ColumnWidth, 2).ToInt(), 99);
 }
 
+// The list keeps its statements prepared between reads: they must follow a database opened since, and a
+// condition changed since, rather than read through what they were made for.
+TEST_F(BrowseList, ReadsTheDatabaseAndConditionOfNowWithStatementsKeptFromBefore)
+{
+    ReceiptList list;
+    SetUpList(list);
+    ASSERT_EQ(list.Page().size(), 6U);
+
+    list.SetGlobalFilter("INT4.\"TransCode\" = ?", { Value(2) });
+    list.SelectBrowse();
+    EXPECT_EQ(Numbers(list), std::vector<std::string>({ "P-RET" }));
+
+    m_database.Remove();
+    ScratchDatabaseOptions options;
+    options.demo_data = false;
+    ASSERT_TRUE(m_database.Create("browse_again", options).IsOk());
+    AddReceipt(1, "N-001", "2026-02-01", "S1", 100, 2);
+    list.SelectBrowse();
+    EXPECT_EQ(list.LastError(), "");
+    EXPECT_EQ(Numbers(list), std::vector<std::string>({ "N-001" }));
+}
+
 } // namespace
 
 } // namespace tv::testing
