@@ -186,6 +186,7 @@ TEST_F(ReturnHeaderFormTest, ANewReturnOpensPrimedAsAReturn)
     EXPECT_FALSE(shown.At("?LOC:TRTYPE:2").visible);
     EXPECT_TRUE(shown.At("?RECEIPT").visible);
     EXPECT_FALSE(shown.At("?RECEIPT").enabled);
+    EXPECT_FALSE(shown.At("?INVDISC").enabled);
     EXPECT_FALSE(shown.At("?OK").enabled);
     EXPECT_EQ(INT4.TransCode, 2);
 }
@@ -306,6 +307,7 @@ TEST_F(ReturnHeaderFormTest, AQuickFormPrimesTheNextReturnAfterACompletedOne)
     EXPECT_TRUE(next.At("?INT4:SUPPID").enabled);
     EXPECT_FALSE(next.At("?OK").enabled);
     EXPECT_FALSE(next.At("?RECEIPT").enabled);
+    EXPECT_FALSE(next.At("?INVDISC").enabled);
 }
 
 // "From Receipt" opens the links of the line chosen in the lines list, also on a locked return.
