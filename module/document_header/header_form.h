@@ -133,8 +133,10 @@ private:
     void RefreshRights();
     void EnableEntityOnFocus();
     void TakeApprovalRow();
-    // "From Receipt" follows whether the selected line is stored.
+    // "From Receipt" (and on a return "Invoice Discount") as the document opens: enabled when it has lines.
     void EnableLineButtons();
+    // A line chosen in the lines list: its buttons follow whether it is still stored.
+    void FollowSelectedLine();
     void TakeApproveButton();
     // After an approval or unapproval: the approval row and the header as stored, the form locked or opened.
     void ShowApprovalOutcome();
