@@ -71,10 +71,7 @@ ChangePriceDialog::ChangePriceDialog(
 
 Byte ChangePriceDialog::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_kind.procedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(m_kind.procedure);
     if (m_rights.RefusedAtInit()) {
         return LevelCancel;
     }
@@ -110,12 +107,7 @@ Byte ChangePriceDialog::Kill()
         RestoreSnapshot(INT2, m_opening_line);
     }
     const Byte answer = WindowManager::Kill();
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return answer;
 }
 

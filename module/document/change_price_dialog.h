@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/frame/access_rights.h"
+#include "module/frame/errors_procedure_name.h"
 #include "platform/runtime/field_types.h"
 #include "platform/ui/field_binding.h"
 #include "platform/ui/message_box.h"
@@ -72,7 +73,7 @@ private:
     ValueMap& m_base;
     AccessRights m_rights;
     std::vector<Value> m_opening_line;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_opened = false;
     bool m_exited = false; // Exit keeps the typed terms, whatever it answers
 };

@@ -103,10 +103,7 @@ ChangeUnitDialog::~ChangeUnitDialog() = default;
 
 Byte ChangeUnitDialog::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_kind.procedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(m_kind.procedure);
     if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
         return answer;
     }
@@ -184,12 +181,7 @@ Byte ChangeUnitDialog::Kill()
         m_relations_open = false;
         SetTablesOpened(false);
     }
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/frame/errors_procedure_name.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/field_types.h"
 #include "platform/ui/message_box.h"
@@ -68,7 +69,7 @@ private:
     // The quantity unrounded: a restated quantity keeps its exact value while the field shows 4 places.
     Decimal m_exact;
     std::string m_exact_unit;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_relations_open = false;
     bool m_opened = false;
 };

@@ -108,10 +108,7 @@ DocumentList::DocumentList(Window& window, const ListKind& kind)
 
 Byte DocumentList::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_kind.procedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(m_kind.procedure);
     if (m_rights.RefusedAtInit()) {
         return LevelCancel;
     }
@@ -243,12 +240,7 @@ Byte DocumentList::Kill()
         m_relations_open = false;
         SetTablesOpened(false);
     }
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return LevelGoOn;
 }
 

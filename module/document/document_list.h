@@ -4,6 +4,7 @@
 #include "module/document/document_actions.h"
 #include "module/document/print_buttons.h"
 #include "module/frame/access_rights.h"
+#include "module/frame/errors_procedure_name.h"
 #include "platform/runtime/field_types.h"
 #include "platform/volre/browse/nqv_loc_manager.h"
 #include "platform/volre/browse/nqv_sql1.h"
@@ -166,7 +167,7 @@ private:
     bool m_print_allowed = false;
     bool m_reprint_allowed = false;
     bool m_relations_open = false;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
     Long m_opening_height = 0;
     bool m_sized_posted = false;
     bool m_use_invoice_schedules = false;

@@ -97,10 +97,7 @@ DocumentHeaderForm::DocumentHeaderForm(Window& window, Short mode, RecordBinding
 
 Byte DocumentHeaderForm::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_state.Kind().procedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(m_state.Kind().procedure);
     m_state.request = GlobalRequest;
     if (m_rights.RefusedAtInit()) {
         if (m_state.request != RequestInsert) {
@@ -266,12 +263,7 @@ Byte DocumentHeaderForm::Kill()
         return answer;
     }
     CloseRelations();
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return LevelGoOn;
 }
 

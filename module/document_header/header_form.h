@@ -6,6 +6,7 @@
 #include "module/document_header/header_form_locals.h"
 #include "module/document_header/header_form_state.h"
 #include "module/frame/access_rights.h"
+#include "module/frame/errors_procedure_name.h"
 #include "platform/volre/framework/window_manager.h"
 #include "platform/volre/report/resizer.h"
 #include "platform/volre/report/toolbar.h"
@@ -132,8 +133,10 @@ private:
     void RefreshRights();
     void EnableEntityOnFocus();
     void TakeApprovalRow();
-    // "From Receipt" follows whether the selected line is stored.
+    // "From Receipt" (and on a return "Invoice Discount") as the document opens: enabled when it has lines.
     void EnableLineButtons();
+    // A line chosen in the lines list: its buttons follow whether it is still stored.
+    void FollowSelectedLine();
     void TakeApproveButton();
     // After an approval or unapproval: the approval row and the header as stored, the form locked or opened.
     void ShowApprovalOutcome();
@@ -159,7 +162,7 @@ private:
     HeaderDrops m_drops;
     ToolbarClass m_toolbar;
     Resizer m_resizer;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_relations_open = false;
     bool m_qty_calc_open = false;
     bool m_lists_ready = false;

@@ -106,28 +106,42 @@ Byte DocumentHeaderForm::TakeFieldEvent()
     if (control == kApprovalList && !m_state.IsInsert() && ListsReady()) {
         TakeApprovalRow();
     }
-    if (control == kLineList && ListsReady()) {
-        EnableLineButtons();
+    if (control == kLineList && ListsReady() && m_state.Kind().selected_line_buttons) {
+        FollowSelectedLine();
     }
     return WindowManager::TakeFieldEvent();
 }
 
-void DocumentHeaderForm::EnableLineButtons()
+void DocumentHeaderForm::FollowSelectedLine()
 {
-    // The links of the selected line (in the line buffer), or on opening of the document's first line.
-    bool found = false;
-    const int row = ListsReady() ? m_lines.Selected() : 0;
+    // The row may show a line that another user deleted since the list was read: only a stored one has links
+    // and an invoice discount to open.
+    bool stored = false;
+    const int row = m_lines.Selected();
     if (row > 0) {
         const BrowseRow& shown = m_lines.Page()[static_cast<std::size_t>(row - 1)];
         INT2.SiteID = INT4.SiteID.str();
         INT2.Sys = INT4.Sys;
         INT2.LineNo = static_cast<Long>(m_lines.RowValue(shown, "INT2:LineNo").ToInt());
-        found = Access::INTRANSDTL.TryFetch(INT2.KEY1) == 0;
-    } else {
-        found = rules::DocumentHasLines();
+        stored = Access::INTRANSDTL.TryFetch(INT2.KEY1) == 0;
     }
-    if (found) {
+    if (stored) {
         GetWindow().Enable(kReturnLinks);
+        GetWindow().Enable(kInvDisc);
+    } else {
+        GetWindow().Disable(kReturnLinks);
+        GetWindow().Disable(kInvDisc);
+    }
+}
+
+void DocumentHeaderForm::EnableLineButtons()
+{
+    // On opening a stored document: its first line opens the links, and on a return its invoice discount.
+    if (rules::DocumentHasLines()) {
+        GetWindow().Enable(kReturnLinks);
+        if (m_state.Kind().selected_line_buttons) {
+            GetWindow().Enable(kInvDisc);
+        }
     } else {
         GetWindow().Disable(kReturnLinks);
     }

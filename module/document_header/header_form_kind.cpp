@@ -90,6 +90,9 @@ const HeaderFormKind& ReceiptHeaderKind()
         .before_order_text = "Receipt date must be later order date (",
         .before_line_order_text = "Receipt date must be later than order date (",
         .order_date_window = false,
+        .selected_line_buttons = false,
+        .ok_stamps_after_checks = false,
+        .order_waits_for_choice = true,
     };
     return kind;
 }
@@ -138,6 +141,9 @@ const HeaderFormKind& ReturnHeaderKind()
         .before_order_text = "Purchase Return date must be later than order date (",
         .before_line_order_text = "Purchase Return date must be later than order date (",
         .order_date_window = true,
+        .selected_line_buttons = true,
+        .ok_stamps_after_checks = true,
+        .order_waits_for_choice = false,
     };
     return kind;
 }

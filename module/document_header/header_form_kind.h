@@ -94,6 +94,16 @@ struct HeaderFormKind {
     std::string_view before_line_order_text;
     // The return's window of order dates (settings IN_OnlyUsePurOrdFrom/Month) applies to the order rule.
     bool order_date_window = false;
+    // Choosing a line in the lines list enables "From Receipt" and "Invoice Discount" while that line is stored,
+    // and disables both when it is gone (the return); the receipt's list leaves them alone.
+    bool selected_line_buttons = false;
+    // OK stamps INT4:Changed_by once every check of OK has passed, and only on an insert or a change (the
+    // return); else on every OK, before its order check (the receipt).
+    bool ok_stamps_after_checks = false;
+    // The receipt holds the order back: a one-order type's order entry and lookup wait for the project (a
+    // project-bound type) or for the supplier (GLO:CHOOSECUSTOMERFIRST 1), and a stored header's order lookup
+    // is always closed. A return closes only the lookup of a stored one-order header, its order being fixed.
+    bool order_waits_for_choice = true;
 };
 
 // The goods receipt's and the purchase return's header forms.

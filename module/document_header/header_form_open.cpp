@@ -85,9 +85,12 @@ void DocumentHeaderForm::ShowStoredType()
 {
     Window& window = GetWindow();
     ZVT.TrType = INT4.TrType.Trimmed();
+    const bool order_waits = m_state.Kind().order_waits_for_choice;
     if (Access::ZVTRTYPE.TryFetch(ZVT.KEY1) != 0) {
         ZVT.Clear();
-        window.Disable(kOrderNoLookup);
+        if (order_waits) {
+            window.Disable(kOrderNoLookup);
+        }
         return;
     }
     HeaderFormLocals& loc = m_state.Loc;
@@ -103,6 +106,7 @@ void DocumentHeaderForm::ShowStoredType()
         window.Unhide(kOrderNoPrompt, kOrderNoLookup);
         window.Unhide(kNoDownload);
         SetReadOnly(kOrderNo, true);
+        window.Disable(kOrderNoLookup);
     } else {
         window.Hide(kOrderNoPrompt, kOrderNoLookup);
         window.Hide(kNoDownload);
@@ -113,7 +117,9 @@ void DocumentHeaderForm::ShowStoredType()
             window.Disable(control);
         }
     }
-    window.Disable(kOrderNoLookup);
+    if (order_waits) {
+        window.Disable(kOrderNoLookup);
+    }
     m_state.UsePriceList = ZVT.UsePriceList_ == 1 ? Short { 1 } : Short { 0 };
     if (m_state.UsePriceList == 1) {
         m_price_held_shown = FindPriceVersion();

@@ -171,11 +171,12 @@ void DocumentHeaderForm::PrimeType()
     if (m_state.UseOrder == 1 && m_state.OrderPerLine != 1) {
         window.Unhide(kOrderNoPrompt, kOrderNoLookup);
         window.Unhide(kNoDownload);
-        if (m_state.UseProject == 1) {
+        // A return's order entry is open as soon as it shows; a receipt's waits for the project or supplier.
+        if (m_state.Kind().order_waits_for_choice && m_state.UseProject == 1) {
             // The project is chosen first.
             window.Enable(kProjectId, kProjectIdLookup);
             window.Disable(kOrderNo, kOrderNoLookup);
-        } else {
+        } else if (m_state.Kind().order_waits_for_choice) {
             window.Disable(kProjectIdLookup);
             if (GLO.ChooseCustomerFirst.Get() == 1) {
                 window.Disable(kOrderNo, kOrderNoLookup);

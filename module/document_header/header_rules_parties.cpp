@@ -99,6 +99,9 @@ void ShowOrderControls(HeaderRuleHost& host, bool one_order)
     host.Show(kOrderNoPrompt, kOrderNoLookup);
     host.Show(kNoDownload);
     host.Disable(kProjectIdLookup);
+    if (!host.State().Kind().order_waits_for_choice) {
+        return;
+    }
     if (GLO.ChooseCustomerFirst.Get() == 1) {
         host.Disable(kOrderNo, kOrderNoLookup);
     } else {
@@ -434,7 +437,7 @@ RuleAnswer Supplier(HeaderRuleHost& host)
         CheckHeaderComplete(host);
         return RuleAnswer::GoOn;
     }
-    if (GLO.ChooseCustomerFirst.Get() == 1) {
+    if (GLO.ChooseCustomerFirst.Get() == 1 && host.State().Kind().order_waits_for_choice) {
         host.Enable(kOrderNo, kOrderNoLookup);
     }
     if (!DocumentHasLines()) {
@@ -564,7 +567,10 @@ RuleAnswer OkBefore(HeaderRuleHost& host)
             }
         }
     }
-    INT4.Changed_by = GLO.CurrentLogin.Get().Trimmed();
+    const bool stamp_last = state.Kind().ok_stamps_after_checks;
+    if (!stamp_last) {
+        INT4.Changed_by = GLO.CurrentLogin.Get().Trimmed();
+    }
     if (inserting && !INT4.OrderNo.empty()) {
         std::vector<Value> order { Value(INT4.OrderNo.Trimmed()), Value(INT4.ProjectID.Trimmed()), Value(INT4.TrDate),
             Value(INT4.EntityID.str()) };
@@ -601,6 +607,10 @@ RuleAnswer OkBefore(HeaderRuleHost& host)
     const approval::FormHooks hooks = ApprovalHooks(host);
     if (!approval::CheckExtraFieldCostCentre(approval::Path::Form, &hooks, detail_approved)) {
         return RuleAnswer::Stop;
+    }
+    // A refused OK leaves the header's last changer as it was, for a header a line action stores meanwhile.
+    if (stamp_last && (inserting || state.HeaderRequest == RequestChange)) {
+        INT4.Changed_by = GLO.CurrentLogin.Get().Trimmed();
     }
     return RuleAnswer::GoOn;
 }

@@ -76,10 +76,7 @@ InvoiceDiscountDialog::InvoiceDiscountDialog(Window& window, const InvoiceDiscou
 
 Byte InvoiceDiscountDialog::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(kInvoiceDiscountProcedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(kInvoiceDiscountProcedure);
     if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
         return answer;
     }
@@ -146,12 +143,7 @@ Byte InvoiceDiscountDialog::Kill()
         m_relations_open = false;
         SetTablesOpened(false);
     }
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/frame/errors_procedure_name.h"
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/field_types.h"
 #include "platform/volre/framework/window_manager.h"
@@ -66,7 +67,7 @@ private:
     Decimal m_base;
     bool m_detail_approved = false;
     bool m_relations_open = false;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
 };
 
 } // namespace tv

@@ -118,10 +118,7 @@ Button LineForm::Say(std::string_view text, std::string_view title, Icon icon)
 
 Byte LineForm::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_kind.procedure);
-        m_name_pushed = true;
-    }
+    m_procedure_name.Enter(m_kind.procedure);
     m_state.request = GlobalRequest;
     if (m_rights.RefusedAtInit()) {
         if (m_state.request != RequestInsert) {
@@ -355,12 +352,7 @@ Byte LineForm::Kill()
         return answer;
     }
     CloseRelations();
-    if (m_name_pushed) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_pushed = false;
-    }
+    m_procedure_name.Leave();
     return LevelGoOn;
 }
 

@@ -6,6 +6,7 @@
 #include "module/document_lines/line_form_state.h"
 #include "module/document_lines/line_lists.h"
 #include "module/frame/access_rights.h"
+#include "module/frame/errors_procedure_name.h"
 #include "module/line_amounts/line_tax.h"
 #include "module/line_amounts/price_lookup.h"
 #include "platform/ui/message_box.h"
@@ -222,7 +223,7 @@ private:
     bool m_order_lookup_cancelled = false;
     // The Change Price dialog was just used: one discount amount below its default passes.
     bool m_price_override = false;
-    bool m_name_pushed = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_relations_open = false;
     bool m_fifo_open = false;
     bool m_lists_ready = false;

@@ -76,10 +76,7 @@ PickerWindow::PickerWindow(Window& window, const PickerMember& member, std::uniq
 
 Byte PickerWindow::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName(m_member.procedure);
-        m_name_registered = true;
-    }
+    m_procedure_name.Enter(m_member.procedure);
     if (m_rights && m_rights->RefusedAtInit()) {
         return LevelCancel;
     }
@@ -297,12 +294,7 @@ Byte PickerWindow::Kill()
     if (had_tables && Opened() && m_member.keep_position) {
         (void)SaveWindowPosition(m_member.procedure, GetWindow());
     }
-    if (m_name_registered) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_registered = false;
-    }
+    m_procedure_name.Leave();
     return LevelGoOn;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/frame/errors_procedure_name.h"
 #include "module/pickers/picker_member.h"
 #include "module/pickers/picker_rights.h"
 #include "module/pickers/supplier_panel.h"
@@ -77,7 +78,7 @@ private:
     std::vector<std::vector<Value>> m_joined_buffers;
     Long m_remembered_state = 0;
     int m_forced_resets = 0;
-    bool m_name_registered = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_relations_open = false;
     bool m_joined_open = false;
     bool m_state_posted = false;

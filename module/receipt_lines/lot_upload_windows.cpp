@@ -1,4 +1,5 @@
 // UploadCsvReceive, which asks for the file, and Csv_Check, which reads it with its progress window.
+#include "module/frame/errors_procedure_name.h"
 #include "module/frame/module_objects.h"
 #include "module/frame/procedures.h"
 #include "module/receipt_lines/lot_upload.h"
@@ -34,31 +35,6 @@ std::array<RelationManager*, 3> CheckRelations()
 {
     return { &Relate::DUMMYTOTALS, &Relate::INITEM, &Relate::INTRANSDTL };
 }
-
-// Registers a procedure's name with the error manager for as long as it runs.
-class ProcedureName {
-public:
-    explicit ProcedureName(std::string_view name)
-    {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName(name);
-            m_pushed = true;
-        }
-    }
-
-    ProcedureName(const ProcedureName&) = delete;
-    ProcedureName& operator=(const ProcedureName&) = delete;
-
-    ~ProcedureName()
-    {
-        if (ErrorClass* errors = CurrentErrors.load(); errors != nullptr && m_pushed) {
-            errors->SetProcedureName();
-        }
-    }
-
-private:
-    bool m_pushed = false;
-};
 
 // Reads the file row by row; the first row refused ends the run, and nothing is kept for storing then.
 class CsvCheckProcess final : public ReportManager {
@@ -191,7 +167,8 @@ private:
 
 void UploadCsvReceive(Short use_order, Real max_qty)
 {
-    const ProcedureName name(kUploadProcedure);
+    ErrorsProcedureName name;
+    name.Enter(kUploadProcedure);
     ValueMap names;
     names.Define(kPathName, Value(std::string()));
     RecordBinding binding;
@@ -202,7 +179,8 @@ void UploadCsvReceive(Short use_order, Real max_qty)
 
 void Csv_Check(Short use_order, Real max_qty)
 {
-    const ProcedureName name(kCheckProcedure);
+    ErrorsProcedureName name;
+    name.Enter(kCheckProcedure);
     Relate::INITEM.Open();
     INI26.ItemID = INT2.ItemID.Trimmed();
     const bool item_found = Access::INITEM.TryFetch(INI26.KEY1) == 0;

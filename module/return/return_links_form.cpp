@@ -86,10 +86,7 @@ int ReturnLinkForm::ControlNamed(std::string_view name) const
 
 Byte ReturnLinkForm::Init()
 {
-    if (ErrorClass* errors = CurrentErrors.load()) {
-        errors->SetProcedureName("fReceiptRetDtl");
-        m_name_registered = true;
-    }
+    m_procedure_name.Enter("fReceiptRetDtl");
     if (const Byte answer = WindowManager::Init(); answer != LevelGoOn) {
         return answer;
     }
@@ -305,12 +302,7 @@ Byte ReturnLinkForm::Kill()
         m_relations_open = false;
         SetTablesOpened(false);
     }
-    if (m_name_registered) {
-        if (ErrorClass* errors = CurrentErrors.load()) {
-            errors->SetProcedureName();
-        }
-        m_name_registered = false;
-    }
+    m_procedure_name.Leave();
     return answer;
 }
 

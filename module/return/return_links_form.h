@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/frame/errors_procedure_name.h"
 #include "module/return/return_links_rules.h"
 #include "platform/volre/framework/window_manager.h"
 #include "platform/volre/report/toolbar.h"
@@ -51,7 +52,7 @@ private:
     // Why the shown Qty is not QT restated, after a conversion that could not be made.
     std::string m_unconverted;
     bool m_locked = false;
-    bool m_name_registered = false;
+    ErrorsProcedureName m_procedure_name;
     bool m_relations_open = false;
 };
 

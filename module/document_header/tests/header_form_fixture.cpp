@@ -19,6 +19,9 @@ const HeaderControl& HeaderSnapshot::At(const std::string& name) const
 OperatorAction HeaderFormDisplay::NextAction(const Window& window)
 {
     if (window.ProcedureName() == "fReceipt" || window.ProcedureName() == "fReceiptReturn") {
+        if (on_wait) {
+            on_wait(snapshots.size());
+        }
         HeaderSnapshot snapshot;
         snapshot.title = window.Title();
         for (int control = 1; control <= window.ControlCount(); ++control) {

@@ -34,6 +34,8 @@ class HeaderFormDisplay final : public Display {
 public:
     ScriptedDisplay script;
     std::vector<HeaderSnapshot> snapshots;
+    // Run each time a header form waits, before its snapshot: what changes behind the operator's back.
+    std::function<void(std::size_t wait)> on_wait;
 
     void WindowOpened(const Window& window) override { script.WindowOpened(window); }
 

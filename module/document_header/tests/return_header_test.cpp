@@ -85,6 +85,16 @@ protected:
         Exec("UPDATE ZVApprovalSetUser SET ApproverID = 'CLERK' WHERE PK = 3 AND ApproverNo = 1");
     }
 
+    // A second stored line of the document, a copy of its first, last changed by SUPER.
+    static void AddSecondLine(Long sys)
+    {
+        Exec("CREATE TABLE CopiedLine AS SELECT * FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = ? AND LineNo = 1",
+            { Value(sys) });
+        Exec("UPDATE CopiedLine SET LineNo = 2, Changed_by = 'SUPER'");
+        Exec("INSERT INTO INTransDtl SELECT * FROM CopiedLine");
+        Exec("DROP TABLE CopiedLine");
+    }
+
     static Value ReturnOfOrder(const std::string& order)
     {
         return Scalar(
@@ -176,6 +186,7 @@ TEST_F(ReturnHeaderFormTest, ANewReturnOpensPrimedAsAReturn)
     EXPECT_FALSE(shown.At("?LOC:TRTYPE:2").visible);
     EXPECT_TRUE(shown.At("?RECEIPT").visible);
     EXPECT_FALSE(shown.At("?RECEIPT").enabled);
+    EXPECT_FALSE(shown.At("?INVDISC").enabled);
     EXPECT_FALSE(shown.At("?OK").enabled);
     EXPECT_EQ(INT4.TransCode, 2);
 }
@@ -296,6 +307,7 @@ TEST_F(ReturnHeaderFormTest, AQuickFormPrimesTheNextReturnAfterACompletedOne)
     EXPECT_TRUE(next.At("?INT4:SUPPID").enabled);
     EXPECT_FALSE(next.At("?OK").enabled);
     EXPECT_FALSE(next.At("?RECEIPT").enabled);
+    EXPECT_FALSE(next.At("?INVDISC").enabled);
 }
 
 // "From Receipt" opens the links of the line chosen in the lines list, also on a locked return.
@@ -321,6 +333,212 @@ TEST_F(ReturnHeaderFormTest, FromReceiptOpensTheLinksOfTheChosenLine)
     // The window got the focus back from the links: the rights were applied again, the lock still holds.
     EXPECT_FALSE(m_form_display.snapshots.back().At("?INT4:TAXCALC").enabled);
     EXPECT_FALSE(m_form_display.snapshots.back().At("?INT4:SUPPID").enabled);
+}
+
+struct SelectedLineCase {
+    std::string name;
+    std::string procedure;
+    Long sys;
+    bool buttons_follow; // "From Receipt" and "Invoice Discount" follow the chosen line
+};
+
+class SelectedLineTest
+    : public ReturnHeaderFormTest
+    , public ::testing::WithParamInterface<SelectedLineCase> { };
+
+// Line 2 is deleted by someone else once the form shows it; choosing it, then line 1, on a return disables and
+// enables the line's buttons again; the receipt's list leaves "Invoice Discount" as the document opened.
+TEST_P(SelectedLineTest, ChoosingALineThatIsGoneDisablesItsButtonsOnAReturnOnly)
+{
+    const SelectedLineCase& tested = GetParam();
+    m_procedure = tested.procedure;
+    Grant("fReceipt", kAllAreas);
+    AddSecondLine(tested.sys);
+    LoadHeader("JKT", tested.sys);
+    m_form_display.on_wait = [sys = tested.sys](std::size_t wait) {
+        if (wait == 0) {
+            Exec("DELETE FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = ? AND LineNo = 2", { Value(sys) });
+        }
+    };
+    m_form_display.script.In(tested.procedure).ChooseRow("?LIST", 2).ChooseRow("?LIST", 1).Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    ASSERT_EQ(m_form_display.snapshots.size(), 3U);
+    const HeaderSnapshot& opened = m_form_display.snapshots[0];
+    const HeaderSnapshot& gone = m_form_display.snapshots[1];
+    const HeaderSnapshot& stored = m_form_display.snapshots[2];
+    EXPECT_TRUE(opened.At("?INVDISC").enabled);
+    EXPECT_EQ(gone.At("?INVDISC").enabled, !tested.buttons_follow);
+    EXPECT_TRUE(stored.At("?INVDISC").enabled);
+    if (tested.buttons_follow) {
+        EXPECT_TRUE(opened.At("?RECEIPT").enabled);
+        EXPECT_FALSE(gone.At("?RECEIPT").enabled);
+        EXPECT_TRUE(stored.At("?RECEIPT").enabled);
+    }
+}
+
+// JKT/104 is an open receipt with one line.
+INSTANTIATE_TEST_SUITE_P(Kinds, SelectedLineTest,
+    ::testing::Values(SelectedLineCase { "Return", "fReceiptReturn", kApprovedReturn, true },
+        SelectedLineCase { "Receipt", "fReceipt", 104, false }),
+    [](const auto& tested) { return tested.param.name; });
+
+// Deleting a line of a return stamps the deleting login on that line only, just before it goes; a delete the
+// operator declines stamps nothing.
+TEST_F(ReturnHeaderFormTest, DeletingALineStampsThatLineOnly)
+{
+    Exec("UPDATE INTransHdr SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE INTransHdrApproval SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    AddSecondLine(kApprovedReturn);
+    Exec("UPDATE INTransDtl SET Changed_by = 'SUPER' WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("CREATE TEMP TABLE DeletedLine (LineNo INTEGER, Changed_by TEXT)");
+    Exec("CREATE TEMP TRIGGER KeepDeletedLine AFTER DELETE ON DBA.INTransDtl BEGIN INSERT INTO DeletedLine VALUES "
+         "(OLD.LineNo, OLD.Changed_by); END");
+    const std::string logins = "SELECT group_concat(LineNo || ' ' || Changed_by, '; ') FROM (SELECT * FROM "
+                               "INTransDtl WHERE SiteID = 'JKT' AND Sys = 201 ORDER BY LineNo)";
+
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturn").ChooseRow("?LIST", 2).Press("?DELETE");
+    m_form_display.script.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::No);
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    (void)RunForm(RequestChange);
+    EXPECT_EQ(Scalar(logins).ToText(), "1 SUPER; 2 SUPER");
+
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturn").ChooseRow("?LIST", 2).Press("?DELETE");
+    m_form_display.script.ExpectMessage(kDeleteQuestion, kDeleteTitle, Icon::Question).Answer(Button::Yes);
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    (void)RunForm(RequestChange);
+    EXPECT_EQ(Scalar(logins).ToText(), "1 SUPER");
+    EXPECT_EQ(Scalar("SELECT group_concat(LineNo || ' ' || Changed_by) FROM DeletedLine").ToText(), "2 CLERK");
+}
+
+// A return's OK stamps the changing login only once all its checks passed: an OK refused for a line without
+// its lots leaves the stored changer as it was when a line action stores the header afterwards.
+TEST_F(ReturnHeaderFormTest, OkStampsTheChangerOnlyOnceItsChecksPass)
+{
+    Exec("UPDATE INTransHdr SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE INTransHdrApproval SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE INTransDtl SET QT = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE INItem SET Lot_ = 1 WHERE ItemID = 'BTL-500'");
+    Exec("UPDATE INLocation SET UseLot_ = 1 WHERE LocationID = 'JKT-A01'");
+    const std::string changer = "SELECT Changed_by FROM INTransHdr WHERE SiteID = 'JKT' AND Sys = 201";
+
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturn").Press("?OK");
+    m_form_display.script.ExpectMessage(
+        "There are some details using lots have empty value.|It must be filled.", "Warning", Icon::Exclamation);
+    m_form_display.script.In("fReceiptReturn").Press("?INSERT");
+    m_form_display.script.In("fReceiptReturnDtl").Press("?CANCEL");
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    EXPECT_EQ(Scalar(changer).ToText(), "SUPER");
+
+    Exec("UPDATE INTransDtl SET QT = 50000 WHERE SiteID = 'JKT' AND Sys = 201");
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturn").Press("?OK");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCompleted);
+    EXPECT_EQ(Scalar(changer).ToText(), "CLERK");
+}
+
+struct QtyFormatCase {
+    std::string name;
+    std::string setting; // "IN_QtyFormat2"; the receipt's "IN_QtyFormat1" is always "4"
+    std::string picture;
+    std::string control_total;
+};
+
+class ReturnQtyFormatTest
+    : public ReturnHeaderFormTest
+    , public ::testing::WithParamInterface<QtyFormatCase> { };
+
+// "IN_QtyFormat2" 4 gives both quantity columns and the control total four places, any other value two.
+TEST_P(ReturnQtyFormatTest, TheQuantityPicturesFollowTheReturnsOwnSetting)
+{
+    const QtyFormatCase& tested = GetParam();
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QtyFormat2', 'G', 'G', ?)",
+        { Value(tested.setting) });
+    Exec("INSERT OR REPLACE INTO ZVConfig (ConfigKey, Module, Scope, Value) VALUES ('IN_QtyFormat1', 'G', 'G', '4')");
+    LoadHeader("JKT", kApprovedReturn);
+    m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    const HeaderSnapshot& shown = m_form_display.snapshots.front();
+    EXPECT_EQ(shown.line_pictures.at(3), tested.picture);
+    EXPECT_EQ(shown.line_pictures.at(5), tested.picture);
+    EXPECT_EQ(shown.At("?VSU:CONTROLTOTAL").text, tested.control_total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ReturnQtyFormatTest,
+    ::testing::Values(QtyFormatCase { "Four", "4", "@n-25.4", "5.0000" },
+        QtyFormatCase { "Two", "2", "@n-25.2", "5.00" }, QtyFormatCase { "Three", "3", "@n-25.2", "5.00" },
+        QtyFormatCase { "Empty", "", "@n-25.2", "5.00" }),
+    [](const auto& tested) { return tested.param.name; });
+
+struct OrderEntryCase {
+    std::string name;
+    std::string procedure;
+    std::string lookup; // the order lookup's button
+    std::string type;
+    Short choose_customer_first;
+    bool order_open; // the order entry and its lookup, on the new header
+};
+
+class NewHeaderOrderEntryTest
+    : public ReturnHeaderFormTest
+    , public ::testing::WithParamInterface<OrderEntryCase> {
+protected:
+    void TearDown() override
+    {
+        GLO.ChooseCustomerFirst = Short { 0 };
+        ReturnHeaderFormTest::TearDown();
+    }
+};
+
+// A new receipt of a one-order type keeps its order closed until, with GLO:CHOOSECUSTOMERFIRST 1, the supplier
+// is chosen; a new return's order is open from the start.
+TEST_P(NewHeaderOrderEntryTest, TheOrderOfANewOneOrderHeaderOpensAsItsKindSays)
+{
+    const OrderEntryCase& tested = GetParam();
+    m_procedure = tested.procedure;
+    GLO.InTrType = String<5>(tested.type);
+    GLO.ChooseCustomerFirst = tested.choose_customer_first;
+    Grant("fReceipt", kAllAreas);
+    m_form_display.script.In(tested.procedure).Press("?CANCEL");
+    EXPECT_EQ(RunForm(RequestInsert), ResponseCancelled);
+    ASSERT_FALSE(m_form_display.snapshots.empty());
+    const HeaderSnapshot& shown = m_form_display.snapshots.front();
+    for (const std::string& control : { std::string("?INT4:ORDERNO"), tested.lookup }) {
+        EXPECT_TRUE(shown.At(control).visible) << control;
+        EXPECT_EQ(shown.At(control).enabled, tested.order_open) << control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NewHeaderOrderEntryTest,
+    ::testing::Values(
+        OrderEntryCase { "ReturnWithTheSupplierFirst", "fReceiptReturn", "?CALLLOOKUP:6", "RTN1", 1, true },
+        OrderEntryCase { "ReceiptWithTheSupplierFirst", "fReceipt", "?CALLLOOKUP:2", "RCV1", 1, false },
+        OrderEntryCase { "ReceiptOtherwise", "fReceipt", "?CALLLOOKUP:2", "RCV1", 0, true }),
+    [](const auto& tested) { return tested.param.name; });
+
+// A stored header's order lookup: the return closes it on a one-order type, where the order is fixed, and
+// leaves it alone on an order-per-line type, where it is hidden (a receipt closes it on both).
+TEST_F(ReturnHeaderFormTest, AStoredReturnClosesItsOrderLookupOnlyForOneOrder)
+{
+    // Unapproved, so that the lock does not close the whole header.
+    Exec("UPDATE INTransHdr SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    Exec("UPDATE INTransHdrApproval SET Approved = 0 WHERE SiteID = 'JKT' AND Sys = 201");
+    for (const auto& [per_line, closed] : { std::pair { 0, true }, std::pair { 1, false } }) {
+        SCOPED_TRACE(per_line);
+        Exec("UPDATE ZVTRType SET OrderPerLine_ = ? WHERE TrType = 'RTN1'", { Value(per_line) });
+        m_form_display.snapshots.clear();
+        LoadHeader("JKT", kApprovedReturn);
+        m_form_display.script.In("fReceiptReturn").Press("?CANCEL");
+        EXPECT_EQ(RunForm(RequestChange), ResponseCancelled);
+        ASSERT_FALSE(m_form_display.snapshots.empty());
+        const HeaderControl& lookup = m_form_display.snapshots.front().At("?CALLLOOKUP:6");
+        EXPECT_EQ(lookup.visible, per_line == 0);
+        EXPECT_EQ(lookup.enabled, !closed);
+    }
 }
 
 // The return's "IN_DisplaySecQty2" shows the control total when it is 1, the opposite of the receipt's setting.
