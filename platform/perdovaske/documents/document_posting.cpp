@@ -33,6 +33,29 @@ struct PostedLine {
     Long accrued_coa = 0;
 };
 
+struct LedgerAccounts {
+    Long inventory_coa = 0;
+    Long accrued_coa = 0;
+};
+
+// The item's ledger group accounts; none when the item or its group is not stored.
+sql::Result<std::optional<LedgerAccounts>> ReadLedgerAccounts(sql::Statement& group, const std::string& item)
+{
+    group.Reset();
+    if (sql::Status bound = group.BindText(1, item); !bound.IsOk()) {
+        return bound.GetError();
+    }
+    auto step = group.Step();
+    if (!step.IsOk()) {
+        return step.GetError();
+    }
+    if (!step.Value() || group.IsNull(2)) {
+        return std::optional<LedgerAccounts> {};
+    }
+    return std::optional<LedgerAccounts> { LedgerAccounts {
+        static_cast<Long>(group.ColumnInt(0)), static_cast<Long>(group.ColumnInt(1)) } };
+}
+
 sql::Result<std::vector<PostedLine>> ReadLines(const StoredDocument& stored)
 {
     auto connection = sql::Connection::Current();
@@ -40,16 +63,22 @@ sql::Result<std::vector<PostedLine>> ReadLines(const StoredDocument& stored)
         return connection.GetError();
     }
     auto prepared = connection.Value()->Prepare(
-        "SELECT d.LineNo, d.ItemID, d.LocationID, d.LineType, d.Qty, d.GrossAmt - d.DiscAmt - d.InvDiscAmt, "
-        "g.InventoryCOA, g.AccruedCOA, g.ID FROM INTransDtl d LEFT JOIN INItem i ON i.ItemID = d.ItemID "
-        "LEFT JOIN INGLGroup g ON g.ID = i.GL_GroupID WHERE d.SiteID = ? AND d.Sys = ? ORDER BY d.LineNo");
+        "SELECT LineNo, ItemID, LocationID, LineType, Qty, GrossAmt - DiscAmt - InvDiscAmt FROM INTransDtl "
+        "WHERE SiteID = ? AND Sys = ? ORDER BY LineNo");
     if (!prepared.IsOk()) {
         return prepared.GetError();
+    }
+    auto group_read = connection.Value()->Prepare("SELECT g.InventoryCOA, g.AccruedCOA, g.ID FROM INItem i "
+                                                  "LEFT JOIN INGLGroup g ON g.ID = i.GL_GroupID WHERE i.ItemID = ?");
+    if (!group_read.IsOk()) {
+        return group_read.GetError();
     }
     sql::Statement& row = prepared.Value();
     if (sql::Status bound = row.BindAll(std::vector<Value> { Value(stored.site), Value(stored.sys) }); !bound.IsOk()) {
         return bound.GetError();
     }
+    // A document names few items over many lines: each item's accounts are read once.
+    std::map<std::string, std::optional<LedgerAccounts>, std::less<>> accounts;
     std::vector<PostedLine> lines;
     for (;;) {
         auto step = row.Step();
@@ -61,17 +90,27 @@ sql::Result<std::vector<PostedLine>> ReadLines(const StoredDocument& stored)
         }
         PostedLine line;
         line.line_no = static_cast<Long>(row.ColumnInt(0));
-        line.item = std::string(TrimRight(row.ColumnText(1)));
+        std::string stored_item = row.ColumnText(1);
+        line.item = std::string(TrimRight(stored_item));
         line.location = std::string(TrimRight(row.ColumnText(2)));
         line.line_type = std::string(TrimRight(row.ColumnText(3)));
         line.qty = row.ColumnInt(4);
         line.value = row.ColumnInt(5);
-        if (row.IsNull(8)) {
+        // Keyed by the stored text, blanks included, which is what the item's key compares with.
+        auto known = accounts.find(stored_item);
+        if (known == accounts.end()) {
+            auto read = ReadLedgerAccounts(group_read.Value(), stored_item);
+            if (!read.IsOk()) {
+                return read.GetError();
+            }
+            known = accounts.emplace(std::move(stored_item), read.Value()).first;
+        }
+        if (!known->second) {
             return Refusal("the item \"" + line.item + "\" of line " + std::to_string(line.line_no)
                 + " has no ledger group to post to");
         }
-        line.inventory_coa = static_cast<Long>(row.ColumnInt(6));
-        line.accrued_coa = static_cast<Long>(row.ColumnInt(7));
+        line.inventory_coa = known->second->inventory_coa;
+        line.accrued_coa = known->second->accrued_coa;
         lines.push_back(std::move(line));
     }
     if (lines.empty()) {

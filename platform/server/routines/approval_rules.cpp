@@ -74,22 +74,31 @@ sql::Result<Rule> RuleForType(std::string_view trtype, std::int64_t amount_units
 
 sql::Result<Rule> RuleForDocument(std::string_view site, std::int64_t sys)
 {
-    auto trtype = QueryValue("SELECT TrType FROM INTransHdr WHERE SiteID = ? AND Sys = ?",
-        { Value(std::string(TrimRight(site))), Value(sys) });
-    if (!trtype.IsOk()) {
-        return trtype.GetError();
+    // The approval amount of vSumINTransDtl is the sum of the document's lines' net amounts, which the server
+    // keeps in the header's NetAmt whenever a line changes; a header without lines has none.
+    const std::vector<Value> key { Value(std::string(TrimRight(site))), Value(sys) };
+    auto connection = sql::Connection::Current();
+    if (!connection.IsOk()) {
+        return connection.GetError();
     }
-    if (!trtype.Value().has_value()) {
+    auto read = connection.Value()->Prepare(
+        "SELECT h.TrType, CASE WHEN EXISTS (SELECT 1 FROM INTransDtl d WHERE d.SiteID = h.SiteID AND d.Sys = h.Sys) "
+        "THEN coalesce(h.NetAmt, 0) ELSE 0 END FROM INTransHdr h WHERE h.SiteID = ? AND h.Sys = ?");
+    if (!read.IsOk()) {
+        return read.GetError();
+    }
+    sql::Statement& header = read.Value();
+    if (sql::Status bound = header.BindAll(key); !bound.IsOk()) {
+        return bound.GetError();
+    }
+    auto stepped = header.Step();
+    if (!stepped.IsOk()) {
+        return stepped.GetError();
+    }
+    if (!stepped.Value()) {
         return Rule {};
     }
-    // The approval amount of vSumINTransDtl, summed over this document's lines only: the engine cannot narrow
-    // the grouped view to one document, and reading it sums every line stored.
-    auto amount = QueryInt("SELECT coalesce(sum(NetAmt), 0) FROM INTransDtl WHERE SiteID = ? AND Sys = ?",
-        { Value(std::string(TrimRight(site))), Value(sys) });
-    if (!amount.IsOk()) {
-        return amount.GetError();
-    }
-    return RuleForType(trtype.Value()->ToText(), amount.Value());
+    return RuleForType(header.ColumnText(0), header.ColumnInt(1));
 }
 
 sql::Result<bool> ApprovalsSuffice(std::string_view site, std::int64_t sys)

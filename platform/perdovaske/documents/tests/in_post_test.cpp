@@ -55,6 +55,23 @@ TEST_F(InPostTest, TrailerLinesAddToTheJournalButMoveNoGoods)
     EXPECT_EQ(Journal(103), "1 1301 164840000000 0;2 2101 0 164840000000");
 }
 
+TEST_F(InPostTest, EachLinePostsToItsOwnItemsLedgerGroup)
+{
+    Exec("UPDATE INGLGroup SET InventoryCOA = 1302, AccruedCOA = 2102 WHERE ID = 'FREIGHT'");
+    Exec("INSERT INTO INTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, PeriodID, LocationID, QT, UnitID, Qty, "
+         "GrossAmt, DiscAmt, InvDiscAmt, NetAmt, LineType) VALUES ('JKT', 103, 2, 1, 'FRT', 202612, '', 10000, "
+         "'PCS', 10000, 500000, 100000, 0, 400000, 'T')");
+    // The valves once more after the freight line: their group's accounts again, not the freight's.
+    Exec("CREATE TEMP TABLE again AS SELECT * FROM INTransDtl WHERE SiteID = 'JKT' AND Sys = 103 AND LineNo = 1");
+    Exec("UPDATE temp.again SET LineNo = 3");
+    Exec("INSERT INTO INTransDtl SELECT * FROM temp.again");
+    ASSERT_TRUE(IN_POST("JKT", 103));
+    EXPECT_EQ(Movements(103),
+        "1 1 GRP-2612-0001 VALVE-US JKT-A01 800000 158500000000;3 1 GRP-2612-0001 VALVE-US JKT-A01 800000 "
+        "158500000000");
+    EXPECT_EQ(Journal(103), "1 1301 317000000000 0;2 1302 6340000000 0;3 2101 0 317000000000;4 2102 0 6340000000");
+}
+
 struct RefusalCase {
     const char* name;
     Long sys;
