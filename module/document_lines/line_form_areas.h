@@ -2,7 +2,6 @@
 
 #include "module/frame/access_rights.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,10 +38,7 @@ template<std::size_t N>
 constexpr std::array<AccessControl, kPriceAndUnitControls.size() + N> WithOwnControls(
     const std::array<AccessControl, N>& own)
 {
-    std::array<AccessControl, kPriceAndUnitControls.size() + N> all {};
-    const auto rest = std::copy(kPriceAndUnitControls.begin(), kPriceAndUnitControls.end(), all.begin());
-    std::copy(own.begin(), own.end(), rest);
-    return all;
+    return JoinControls(kPriceAndUnitControls, own);
 }
 
 } // namespace tv::line_form_areas

@@ -2,6 +2,9 @@
 
 #include "platform/runtime/field_types.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +39,16 @@ struct AccessControl {
     // group; shown at level 3 in any case.
     std::string_view restrict_group = {};
 };
+
+// Two tables as one, the first's rows first: a kind's window keeps its own rows after those it shares.
+template<std::size_t N, std::size_t M>
+constexpr std::array<AccessControl, N + M> JoinControls(
+    const std::array<AccessControl, N>& shared, const std::array<AccessControl, M>& own)
+{
+    std::array<AccessControl, N + M> all {};
+    std::copy(own.begin(), own.end(), std::copy(shared.begin(), shared.end(), all.begin()));
+    return all;
+}
 
 // A governed window: the name its areas are registered under, its 32 area names joined by "|" (the first
 // "Access") and its controls.

@@ -1,5 +1,6 @@
 #include "module/receipt/receipt_list_areas.h"
 
+#include "module/document/document_list_areas.h"
 #include "module/receipt/receipt_list_controls.h"
 
 #include <array>
@@ -13,33 +14,13 @@ constexpr std::string_view kAreaList = "Access|Insert|Change|Delete|Print|Restri
                                        "Create Invoice|||||||||||||";
 static_assert(IsAccessAreaList(kAreaList));
 
-constexpr AccessAction kDisable = AccessAction::Disable;
-constexpr AccessAction kHide = AccessAction::Hide;
-
-// The print group is hidden here without the Print area; the window's print rule shows it again when
-// reprinting is allowed. The Net Amount column is not given its width back once taken.
-constexpr std::array kControls {
-    AccessControl { "?INSERT", 1, kDisable },
-    AccessControl { "?CHANGE", 2, kDisable },
-    AccessControl { "?DELETE", 3, kDisable },
-    AccessControl { "?GROUP1", kPrintBit, kHide, 0, 0, true },
-    AccessControl { "?CHANGETRNO", 5, AccessAction::Restrict, 0, 0, false, "CHANGENO" },
-    AccessControl { "?VOID", 6, kHide },
-    AccessControl { "?LIST", 7, AccessAction::ZeroColumn, kNetAmountColumn, 0 },
-    AccessControl { "?NQVSORTPROMPT", 7, kHide },
-    AccessControl { "?SORTLIST", 7, kHide },
-    AccessControl { "?SORTBUTTON", 7, kHide },
-    AccessControl { "?PRINT3", 9, kHide },
-    AccessControl { "?PRINT4", 10, kHide },
-    AccessControl { "?PRINT5", 11, kHide },
-    AccessControl { "?PRINT6", 12, kHide },
-    AccessControl { "?APPROVE", 13, kHide },
-    AccessControl { "?POST", 14, kHide },
-    AccessControl { "?PREVIEW", 15, kHide },
-    AccessControl { "?CREATEINVSCH", 16, kHide },
-    AccessControl { "?GROUPREPRINT", kReprintBit, kHide, 0, 0, true },
-    AccessControl { "?INVOICE", 18, kHide },
-};
+// Invoice schedules, reprinting and invoices follow the shared areas.
+constexpr auto kControls = JoinControls(document_list::kSharedListControls,
+    std::array {
+        AccessControl { "?CREATEINVSCH", 16, AccessAction::Hide },
+        AccessControl { "?GROUPREPRINT", kReprintBit, AccessAction::Hide, 0, 0, true },
+        AccessControl { "?INVOICE", 18, AccessAction::Hide },
+    });
 
 constexpr AccessAreas kAreas { "TReceipt", kAreaList, kControls };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/document/document_list_areas.h"
 #include "module/document/document_list_columns.h"
 
 namespace tv::receipt_list {
@@ -42,7 +43,7 @@ using document_list::kNetAmountColumn;
 using document_list::kOtherRefColumn;
 
 // Access-area bits the window tests itself, besides its table.
-inline constexpr int kPrintBit = 4;
+using document_list::kPrintBit;
 inline constexpr int kReprintBit = 17;
 
 } // namespace tv::receipt_list
