@@ -20,9 +20,8 @@ bool IsFault(const std::string& message)
 
 } // namespace
 
-ButtonTour::ButtonTour(ScriptedDisplay& script, std::string procedure, std::set<std::string> skipped)
-    : m_script(script)
-    , m_procedure(std::move(procedure))
+ButtonTour::ButtonTour(std::string procedure, std::set<std::string> skipped)
+    : m_procedure(std::move(procedure))
     , m_skipped(std::move(skipped))
 {
     m_skipped.insert({ "?OK", "?CANCEL" });
@@ -49,7 +48,7 @@ std::vector<std::string> ButtonTour::Faults() const
 
 void ButtonTour::WindowOpened(const Window& window)
 {
-    m_script.WindowOpened(window);
+    ScriptPlayingDisplay::WindowOpened(window);
     if (Touring() && !m_presses.empty()) {
         m_presses.back().windows.push_back(window.ProcedureName());
     }
@@ -57,7 +56,7 @@ void ButtonTour::WindowOpened(const Window& window)
 
 void ButtonTour::WindowClosed(const Window& window)
 {
-    m_script.WindowClosed(window);
+    ScriptPlayingDisplay::WindowClosed(window);
     if (&window == m_tour_window) {
         m_toured = true;
         m_tour_window = nullptr;
@@ -66,21 +65,16 @@ void ButtonTour::WindowClosed(const Window& window)
 
 void ButtonTour::ControlChanged(const Window& window, const ControlChange& change)
 {
-    m_script.ControlChanged(window, change);
+    ScriptPlayingDisplay::ControlChanged(window, change);
     if (Touring() && &window == m_tour_window && !m_presses.empty()) {
         ++m_presses.back().changes;
     }
 }
 
-void ButtonTour::ColumnHeaderChanged(const Window& window, int control, int column)
-{
-    m_script.ColumnHeaderChanged(window, control, column);
-}
-
 Button ButtonTour::Ask(const MessageBox& box)
 {
     if (!Touring()) {
-        return m_script.Ask(box);
+        return ScriptPlayingDisplay::Ask(box);
     }
     if (!m_presses.empty()) {
         m_presses.back().messages.push_back(box.title + ": " + box.text);
@@ -91,7 +85,7 @@ Button ButtonTour::Ask(const MessageBox& box)
 std::optional<std::string> ButtonTour::AskFileName(const FileDialog& dialog)
 {
     if (!Touring()) {
-        return m_script.AskFileName(dialog);
+        return ScriptPlayingDisplay::AskFileName(dialog);
     }
     return std::nullopt;
 }
@@ -99,8 +93,8 @@ std::optional<std::string> ButtonTour::AskFileName(const FileDialog& dialog)
 OperatorAction ButtonTour::NextAction(const Window& window)
 {
     if (!Touring()) {
-        if (m_toured || window.ProcedureName() != m_procedure || m_script.NextStepIsFor(window)) {
-            return m_script.NextAction(window);
+        if (m_toured || window.ProcedureName() != m_procedure || script.NextStepIsFor(window)) {
+            return ScriptPlayingDisplay::NextAction(window);
         }
         m_tour_window = &window;
     }
@@ -151,7 +145,7 @@ OperatorAction ButtonTour::NextPress(const Window& window)
 void ButtonTour::ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason)
 {
     if (!Touring()) {
-        m_script.ActionRefused(window, action, reason);
+        ScriptPlayingDisplay::ActionRefused(window, action, reason);
         return;
     }
     if (!m_presses.empty()) {
@@ -161,7 +155,7 @@ void ButtonTour::ActionRefused(const Window& window, const OperatorAction& actio
 
 bool ButtonTour::Abandoning() const
 {
-    return m_stuck || m_script.Abandoning();
+    return m_stuck || ScriptPlayingDisplay::Abandoning();
 }
 
 } // namespace tv::host

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/display.h"
 #include "platform/ui/scripted_display.h"
 
 #include <set>
@@ -12,7 +11,7 @@ namespace tv::host {
 // An operator who, once the window of `procedure` waits and the script has no step for it, presses every button
 // that window shows enabled, one after the other, closes whatever opens on top and answers every message by its
 // escape button; then cancels the window and hands back to the script. What each press did is kept for the test.
-class ButtonTour final : public Display {
+class ButtonTour final : public ScriptPlayingDisplay {
 public:
     struct Press {
         std::string button;
@@ -22,7 +21,7 @@ public:
         std::string refused; // why the window would not take the press
     };
 
-    ButtonTour(ScriptedDisplay& script, std::string procedure, std::set<std::string> skipped = {});
+    explicit ButtonTour(std::string procedure, std::set<std::string> skipped = {});
 
     const std::vector<Press>& Presses() const { return m_presses; }
 
@@ -37,7 +36,6 @@ public:
     void WindowOpened(const Window& window) override;
     void WindowClosed(const Window& window) override;
     void ControlChanged(const Window& window, const ControlChange& change) override;
-    void ColumnHeaderChanged(const Window& window, int control, int column) override;
     Button Ask(const MessageBox& box) override;
     std::optional<std::string> AskFileName(const FileDialog& dialog) override;
     OperatorAction NextAction(const Window& window) override;
@@ -49,7 +47,6 @@ private:
 
     OperatorAction NextPress(const Window& window);
 
-    ScriptedDisplay& m_script;
     std::string m_procedure;
     std::set<std::string> m_skipped;
     const Window* m_tour_window = nullptr;

@@ -137,11 +137,11 @@ protected:
 TEST_P(HostButtonTour, EveryButtonOfTheFormOpensWhatItNamesWithoutAFault)
 {
     const TourCase& tested = GetParam();
-    ScriptedDisplay script;
+    ButtonTour tour(tested.procedure);
+    ScriptedDisplay& script = tour.script;
     script.OnFailure([](const std::string& account) { ADD_FAILURE() << account; });
     tested.reach(script);
     tested.leave(script);
-    ButtonTour tour(script, tested.procedure);
     TestScreen screen(tour);
 
     HostOptions options;

@@ -117,4 +117,37 @@ private:
     std::function<void(const std::string&)> m_on_failure;
 };
 
+// A display that plays `script`: tests derive from it to watch or steer only the calls they care about.
+class ScriptPlayingDisplay : public Display {
+public:
+    ScriptedDisplay script;
+
+    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
+
+    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
+
+    void ControlChanged(const Window& window, const ControlChange& change) override
+    {
+        script.ControlChanged(window, change);
+    }
+
+    void ColumnHeaderChanged(const Window& window, int control, int column) override
+    {
+        script.ColumnHeaderChanged(window, control, column);
+    }
+
+    Button Ask(const MessageBox& box) override { return script.Ask(box); }
+
+    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
+
+    OperatorAction NextAction(const Window& window) override { return script.NextAction(window); }
+
+    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
+    {
+        script.ActionRefused(window, action, reason);
+    }
+
+    bool Abandoning() const override { return script.Abandoning(); }
+};
+
 } // namespace tv

@@ -41,14 +41,13 @@ struct Picture {
 
 // The Qt display for the widgets, a script for the operator's actions: each window is drawn and its layout
 // checked the first time it waits after opening. Boxes get their default answer and are kept.
-class PictureDisplay final : public Display {
+class PictureDisplay final : public ScriptPlayingDisplay {
 public:
     explicit PictureDisplay(fs::path folder)
         : m_folder(std::move(folder))
     {
     }
 
-    ScriptedDisplay script;
     std::vector<MessageBox> boxes;
     std::vector<Picture> pictures;
 
@@ -99,8 +98,6 @@ public:
         m_shown.ActionRefused(window, action, reason);
         script.ActionRefused(window, action, reason);
     }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 
     // Draws a window that is not one of the model's (the print preview) in the same way.
     void Draw(const std::string& name, QWidget* widget)

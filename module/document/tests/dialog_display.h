@@ -17,23 +17,9 @@ struct ShownControl {
 };
 
 // Plays a script and keeps, for each window, its controls as they stood at the last wait for the operator.
-class DialogDisplay final : public Display {
+class DialogDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::map<std::string, std::map<std::string, ShownControl>> last_seen; // window, control ?-name
-
-    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
-
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
-    Button Ask(const MessageBox& box) override { return script.Ask(box); }
-
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
 
     OperatorAction NextAction(const Window& window) override
     {
@@ -44,13 +30,6 @@ public:
         }
         return script.NextAction(window);
     }
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 } // namespace tv::testing

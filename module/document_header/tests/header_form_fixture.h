@@ -30,34 +30,13 @@ struct HeaderSnapshot {
 };
 
 // Plays a script and keeps a snapshot of a header form (either kind's) whenever it waits for the operator.
-class HeaderFormDisplay final : public Display {
+class HeaderFormDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::vector<HeaderSnapshot> snapshots;
     // Run each time a header form waits, before its snapshot: what changes behind the operator's back.
     std::function<void(std::size_t wait)> on_wait;
 
-    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
-
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
-    Button Ask(const MessageBox& box) override { return script.Ask(box); }
-
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
-
     OperatorAction NextAction(const Window& window) override;
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 // The demo database and clerk of the receipt list's tests, with the header form under a display of its own.

@@ -18,36 +18,15 @@ struct LineControl {
 };
 
 // Plays a script and keeps the line form's controls each time it waits for the operator.
-class LineFormDisplay final : public Display {
+class LineFormDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::map<std::string, LineControl> last; // by ?-name, the line form's last wait
     std::string last_title;
     int waits = 0;
     std::string procedure = "fReceiptDtl"; // the line form whose controls are kept
     bool gain_focus = false; // the form regains the focus once, before its next wait
 
-    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
-
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
-    Button Ask(const MessageBox& box) override { return script.Ask(box); }
-
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
-
     OperatorAction NextAction(const Window& window) override;
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 // An area taken from the clerk, and what it does to a new line's window.

@@ -34,28 +34,13 @@ struct PickerSnapshot {
 };
 
 // Plays a script and keeps a snapshot of the window each time it waits for the operator.
-class PickerDisplay final : public Display {
+class PickerDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::vector<PickerSnapshot> snapshots;
     int list_control = 7;
     // Boxes whose text the database words: kept and answered with their default button, not scripted.
     bool keep_boxes = false;
     std::vector<MessageBox> boxes;
-
-    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
-
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
-    void ColumnHeaderChanged(const Window& window, int control, int column) override
-    {
-        script.ColumnHeaderChanged(window, control, column);
-    }
 
     Button Ask(const MessageBox& box) override
     {
@@ -66,16 +51,7 @@ public:
         return script.Ask(box);
     }
 
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
-
     OperatorAction NextAction(const Window& window) override;
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 // A fresh demo database per test, the demo clerk logged in, the clock on 20 December 2026, empty document

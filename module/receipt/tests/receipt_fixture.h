@@ -57,9 +57,8 @@ struct OpenedWindow {
 };
 
 // Plays a script and keeps a snapshot of the top window each time it waits for the operator.
-class ObservingDisplay final : public Display {
+class ObservingDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::vector<ListSnapshot> snapshots;
     std::vector<ShownBox> boxes;
     std::vector<OpenedWindow> opened;
@@ -72,25 +71,9 @@ public:
 
     void WindowOpened(const Window& window) override;
 
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
     Button Ask(const MessageBox& box) override;
 
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
-
     OperatorAction NextAction(const Window& window) override;
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 // A fresh demo database per test, the demo clerk logged in with the demo rights, the clock on 20 December

@@ -18,24 +18,10 @@ namespace {
 
 // Plays the script and keeps, each time a window waits, the text of the supplier line and of every cell of
 // its list.
-class ListWatchingDisplay final : public Display {
+class ListWatchingDisplay final : public ScriptPlayingDisplay {
 public:
-    ScriptedDisplay script;
     std::string supplier;
     std::vector<std::vector<std::string>> rows;
-
-    void WindowOpened(const Window& window) override { script.WindowOpened(window); }
-
-    void WindowClosed(const Window& window) override { script.WindowClosed(window); }
-
-    void ControlChanged(const Window& window, const ControlChange& change) override
-    {
-        script.ControlChanged(window, change);
-    }
-
-    Button Ask(const MessageBox& box) override { return script.Ask(box); }
-
-    std::optional<std::string> AskFileName(const FileDialog& dialog) override { return script.AskFileName(dialog); }
 
     OperatorAction NextAction(const Window& window) override
     {
@@ -57,13 +43,6 @@ public:
         }
         return script.NextAction(window);
     }
-
-    void ActionRefused(const Window& window, const OperatorAction& action, const std::string& reason) override
-    {
-        script.ActionRefused(window, action, reason);
-    }
-
-    bool Abandoning() const override { return script.Abandoning(); }
 };
 
 struct WindowCase {
