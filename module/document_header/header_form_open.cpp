@@ -1,6 +1,7 @@
 #include "module/document/approval.h"
 #include "module/document/current_period.h"
 #include "module/document_header/header_form.h"
+#include "module/document_header/header_rules_support.h"
 #include "module/frame/pass_through_sql.h"
 #include "module/frame/settings.h"
 #include "platform/perdovaske/numbering/document_numbering.h"
@@ -10,6 +11,7 @@
 #include "platform/volre/volre_functions.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tv {
@@ -263,11 +265,8 @@ void DocumentHeaderForm::ReadOpeningRates()
     loc.OldXRPeriod = INT4.XRPeriod;
     loc.OldXRPeriodTax = INT4.XRPeriodTax;
     auto read = [this](Long period, const std::string& to, Real& rate, int control) {
-        ZVX4.PeriodID = period;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = to;
-        if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0) {
-            rate = ZVX4.Rate;
+        if (const std::optional<Real> found = rules::RateOf(period, to)) {
+            rate = *found;
             GetWindow().Display(control);
         }
     };

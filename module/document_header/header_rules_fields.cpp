@@ -342,11 +342,8 @@ RuleAnswer Currency(HeaderRuleHost& host)
         return RuleAnswer::Stop;
     }
     if (INT4.XRPeriod != 0) {
-        ZVX4.PeriodID = INT4.XRPeriod;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = INT4.CurrencyID.str();
-        if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0) {
-            state.Loc.CurrRateCom = ZVX4.Rate;
+        if (const std::optional<Real> rate = RateOf(INT4.XRPeriod, INT4.CurrencyID.str())) {
+            state.Loc.CurrRateCom = *rate;
         } else {
             state.Loc.CurrRateCom = 0.0;
             WarnInfo(host,
@@ -359,10 +356,7 @@ RuleAnswer Currency(HeaderRuleHost& host)
         }
     }
     if (INT4.XRPeriodTax != 0) {
-        ZVX4.PeriodID = INT4.XRPeriodTax;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = INT4.CurrencyID.str();
-        state.Loc.CurrRateTax = Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0 ? ZVX4.Rate : 0.0;
+        state.Loc.CurrRateTax = RateOf(INT4.XRPeriodTax, INT4.CurrencyID.str()).value_or(0.0);
     }
     const bool changed = !EqualIgnoringTrailingBlanks(INT4.CurrencyID.str(), state.Loc.OldCurrencyID.str());
     if (!changed || !DetailsExist()) {
@@ -540,11 +534,8 @@ RuleAnswer TaxPeriod(HeaderRuleHost& host)
         if (currency.empty()) {
             continue;
         }
-        ZVX4.PeriodID = INT4.XRPeriodTax;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = currency;
-        if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0) {
-            *rate = ZVX4.Rate;
+        if (const std::optional<Real> found = RateOf(INT4.XRPeriodTax, currency)) {
+            *rate = *found;
         }
     }
     host.Redisplay();

@@ -229,11 +229,8 @@ void RatesOfOrderCurrency(HeaderRuleHost& host)
 {
     HeaderFormLocals& loc = host.State().Loc;
     if (INT4.XRPeriod != 0) {
-        ZVX4.PeriodID = INT4.XRPeriod;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = INT4.CurrencyID.str();
-        if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0) {
-            loc.CurrRateCom = ZVX4.Rate;
+        if (const std::optional<Real> rate = RateOf(INT4.XRPeriod, INT4.CurrencyID.str())) {
+            loc.CurrRateCom = *rate;
         } else {
             loc.CurrRateCom = 0.0;
             WarnInfo(host,
@@ -242,10 +239,7 @@ void RatesOfOrderCurrency(HeaderRuleHost& host)
         }
     }
     if (INT4.XRPeriodTax != 0) {
-        ZVX4.PeriodID = INT4.XRPeriodTax;
-        ZVX4.CurrencyID = GLO.CCY1.Get().str();
-        ZVX4.CurrencyID2 = INT4.CurrencyID.str();
-        loc.CurrRateTax = Access::ZVXRATE.TryFetch(ZVX4.KEY1) == 0 ? ZVX4.Rate : 0.0;
+        loc.CurrRateTax = RateOf(INT4.XRPeriodTax, INT4.CurrencyID.str()).value_or(0.0);
     }
 }
 

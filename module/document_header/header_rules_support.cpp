@@ -23,18 +23,6 @@ std::string PeriodText(Long period)
     return std::to_string(period);
 }
 
-// The rate of (period, GLO:CCY1, currency); nullopt when the row is missing.
-std::optional<Real> RateOf(Long period, std::string_view currency)
-{
-    ZVX4.PeriodID = period;
-    ZVX4.CurrencyID = GLO.CCY1.Get().str();
-    ZVX4.CurrencyID2 = std::string(currency);
-    if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) != 0) {
-        return std::nullopt;
-    }
-    return ZVX4.Rate;
-}
-
 constexpr std::string_view kPriceVersion
     = "select min(VersionNo) from DBA.INPriceMaster where PriceID = ? and FromDate <= ? and ToDate >= ?";
 
@@ -80,6 +68,17 @@ bool DetailsExist()
 bool DetailApproved()
 {
     return GETDETAILAPPROVED(INT4.SiteID.str(), INT4.Sys, "IN") == 1;
+}
+
+std::optional<Real> RateOf(Long period, std::string_view currency)
+{
+    ZVX4.PeriodID = period;
+    ZVX4.CurrencyID = GLO.CCY1.Get().str();
+    ZVX4.CurrencyID2 = std::string(currency);
+    if (Access::ZVXRATE.TryFetch(ZVX4.KEY1) != 0) {
+        return std::nullopt;
+    }
+    return ZVX4.Rate;
 }
 
 bool ReadExchangeRates(HeaderRuleHost& host, RateKind kind, RateMessages messages)

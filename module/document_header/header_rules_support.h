@@ -4,6 +4,7 @@
 #include "module/document_header/header_form_state.h"
 #include "platform/runtime/field_types.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ bool DetailApproved();
 
 enum class RateKind { Commercial, Tax };
 enum class RateMessages { None, Commercial };
+
+// The rate of (period, GLO:CCY1, currency) in ZVXRATE; nullopt when the row is missing.
+std::optional<Real> RateOf(Long period, std::string_view currency);
 
 // Reads the standard and currency rates of the kind's period into the form. With messages, a missing
 // standard or currency rate is warned about; answers false when the currency rate was missing (the caller
