@@ -3,16 +3,15 @@
 #include "module/frame/access_rights.h"
 
 #include <array>
-#include <cstddef>
 
 namespace tv::line_form_areas {
 
 inline constexpr AccessAction kDisable = AccessAction::Disable;
 inline constexpr AccessAction kHide = AccessAction::Hide;
 
-// Areas 1 to 12, numbered alike on every line window: the price and its discounts, Change Price, all prices
-// (with the FIFO list's cost columns), the extra fields and the unit. The FIFO list's cost columns stay
-// narrowed once the price area took them (design width 0).
+// Areas 1 to 12, numbered alike on every line window (each kind joins its own, from area 13 on): the price and its
+// discounts, Change Price, all prices (with the FIFO list's cost columns), the extra fields and the unit. The FIFO
+// list's cost columns stay narrowed once the price area took them (design width 0).
 inline constexpr std::array kPriceAndUnitControls {
     AccessControl { "?INT2:UNITPRICE", 1, kDisable },
     AccessControl { "?INT2:DISCPCT", 2, kDisable },
@@ -32,13 +31,5 @@ inline constexpr std::array kPriceAndUnitControls {
     AccessControl { "?TAB5", 11, kDisable },
     AccessControl { "?GROUPUNIT", 12, kDisable },
 };
-
-// A line window's whole table: the shared areas, then the kind's own from area 13 on.
-template<std::size_t N>
-constexpr std::array<AccessControl, kPriceAndUnitControls.size() + N> WithOwnControls(
-    const std::array<AccessControl, N>& own)
-{
-    return JoinControls(kPriceAndUnitControls, own);
-}
 
 } // namespace tv::line_form_areas

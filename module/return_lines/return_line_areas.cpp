@@ -19,19 +19,20 @@ using line_form_areas::kHide;
 
 // The controls go by the shared line window's names: the remarks buttons are ?INSERT:2 to ?DELETE:2, the
 // extra-field tab ?TAB5 and the remarks tab ?TAB7.
-constexpr auto kControls = line_form_areas::WithOwnControls(std::array {
-    AccessControl { "?GROUPINSLOT", 13, kDisable },
-    AccessControl { "?GROUPCHGLOT", 14, kDisable },
-    AccessControl { "?GROUPDELLOT", 15, kDisable },
-    AccessControl { "?GROUPDESC", 16, kDisable },
-    AccessControl { "?INT2:ROUNDING", kBitRestrictRounding, AccessAction::Restrict },
-    AccessControl { "?INT2:ROUNDING:PROMPT", kBitRestrictRounding, AccessAction::Restrict },
-    AccessControl { "?INSERT:2", kBitInsertRemarks, kHide },
-    AccessControl { "?CHANGE:2", kBitChangeRemarks, kHide },
-    AccessControl { "?DELETE:2", kBitDeleteRemarks, kHide },
-    AccessControl { "?TAXDTL", 21, kHide },
-    AccessControl { "?TAB7", 22, kHide },
-});
+constexpr auto kControls = JoinControls(line_form_areas::kPriceAndUnitControls,
+    std::array {
+        AccessControl { "?GROUPINSLOT", 13, kDisable },
+        AccessControl { "?GROUPCHGLOT", 14, kDisable },
+        AccessControl { "?GROUPDELLOT", 15, kDisable },
+        AccessControl { "?GROUPDESC", 16, kDisable },
+        AccessControl { "?INT2:ROUNDING", kBitRestrictRounding, AccessAction::Restrict },
+        AccessControl { "?INT2:ROUNDING:PROMPT", kBitRestrictRounding, AccessAction::Restrict },
+        AccessControl { "?INSERT:2", kBitInsertRemarks, kHide },
+        AccessControl { "?CHANGE:2", kBitChangeRemarks, kHide },
+        AccessControl { "?DELETE:2", kBitDeleteRemarks, kHide },
+        AccessControl { "?TAXDTL", 21, kHide },
+        AccessControl { "?TAB7", 22, kHide },
+    });
 
 constexpr AccessAreas kAreas { "fReceiptReturnDtl", kAreaList, kControls };
 
