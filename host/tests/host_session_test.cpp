@@ -158,9 +158,13 @@ TEST_F(HostSession, TheApproverApprovesTheWaitingReceiptFromItsHeaderForm)
     EXPECT_EQ(approved->integer, 1);
 }
 
-// The clerk's road through a purchase return: from the main window to the return list, a new return of the
+// The road through a purchase return: from the main window to the return list, a new return of the
 // order-per-line type for S001, one line taken from a received order line with its reason, OK on both forms.
-TEST_F(HostSession, ANewReturnWithALineIsSavedFromTheProgram)
+class HostNewReturn
+    : public HostSession
+    , public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(HostNewReturn, WithALineIsSavedFromTheProgramAndPostedByItsApprover)
 {
     ScriptedDisplay& script = m_script;
     script.In("talvorenkish").Press("?PURCHASERETURN");
@@ -175,7 +179,7 @@ TEST_F(HostSession, ANewReturnWithALineIsSavedFromTheProgram)
     script.In("TReceiptReturn").Close();
     script.In("talvorenkish").Press("?EXIT");
 
-    EXPECT_EQ(RunProgram("CLERK"), kExitOk);
+    EXPECT_EQ(RunProgram(GetParam()), kExitOk);
     const auto stored = tv::testing::QueryScalar(
         "SELECT h.TrNo || ' ' || d.ItemID || ' ' || d.OrderNo || ' ' || d.QT || ' ' || d.ReasonID FROM INTransHdr h "
         "JOIN INTransDtl d ON d.SiteID = h.SiteID AND d.Sys = h.Sys WHERE h.TransCode = 2 AND h.Saved_ = 1 AND "
@@ -195,6 +199,10 @@ TEST_F(HostSession, ANewReturnWithALineIsSavedFromTheProgram)
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->text, "1/1 BTL-500 -1200000");
 }
+
+// Every demo login that may enter returns of the demo's return type.
+INSTANTIATE_TEST_SUITE_P(DemoUsers, HostNewReturn, ::testing::Values("CLERK", "APPROVER", "SUPER"),
+    [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 } // namespace
 } // namespace tv::host
