@@ -261,6 +261,8 @@ INSERT INTO ZVPreserved (Module, LoginID, KeyName, Section, Value) VALUES
     ('IN', 'SUPER', 'Glo:UseFormSet', 'Preserved', '0'),
     ('AP', 'SUPER', 'Glo:FromSuppGroup', 'Preserved', '0'),
     ('AP', 'SUPER', 'Glo:ToSuppGroup', 'Preserved', '99'),
+    ('AP', 'APPROVER', 'Glo:FromSuppGroup', 'Preserved', '1'),
+    ('AP', 'APPROVER', 'Glo:ToSuppGroup', 'Preserved', '3'),
     ('AP', 'GUEST', 'Glo:FromSuppGroup', 'Preserved', '1'),
     ('AP', 'GUEST', 'Glo:ToSuppGroup', 'Preserved', '1'),
     ('AP', 'CLERKSBY', 'Glo:FromSuppGroup', 'Preserved', '1'),
